@@ -1,0 +1,53 @@
+// The main window object: a dialog window holding the calculation record.
+// Nearly every routine of the calculator is one of its methods; each lives
+// in the source file of its own name, in the folder of its subsystem.
+#pragma once
+
+#include "core/T_Codes.h"
+#include "math/KVTTypes.h"
+#include "platform/TDialog.h"
+#include "platform/TMessage.h"
+
+class T_MainWindow : public TDlgWindow {
+ public:
+  // The calculation record.
+  Longint k;         // the count in the relation
+  Longint n;         // sample size
+  Longint Npop;      // population size N
+  Extended p;        // probability of the property
+  Extended kans;     // the computed probability P
+  bool OptOnafh;     // independent drawing, with replacement
+  bool OptZoek;      // choose the method automatically
+  T_Oper Oper;       // the relation asked for
+  T_Meth Meth;       // the method asked for, then the method used
+
+  // Init: the dialog-window object, then the record's start values, then
+  // the control objects and the transfer buffer. No window is created.
+  T_MainWindow(TWindowsObject* AParent, TResName AName);
+  // Done.
+  ~T_MainWindow() override;
+
+  const char* GetClassName() override;
+  void GetWindowClass(TWndClass& AWndClass) override;
+
+  void MathInit();
+  void MathTerm();
+  void DlgInit();
+  void DlgTerm();
+  void DlgImport();
+  bool DlgExport();
+  void ErrorMsg(const char* Msg);
+
+  void CMHelpUitleg(TMessage& Msg);
+  void CMHelpInfo(TMessage& Msg);
+  void IDBereken(TMessage& Msg);
+
+  void ZoekMethode();
+  void BinomiaalFormule();
+  void BinomiaalNormaal();
+  void PoissonFormule();
+  void PoissonNormaal();
+  void HyperGeometrisch();
+
+  bool DispatchMsg(unsigned MsgNumber, TMessage& Msg) override;
+};

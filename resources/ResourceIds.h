@@ -1,0 +1,24 @@
+// Resource names, control ids and menu commands of the program.
+#pragma once
+
+// Resources.
+inline constexpr int DLG_MAINWIN = 1;
+inline constexpr int DLG_UITLEG = 2;
+inline constexpr int ICO_MAINWIN = 1;
+inline constexpr int MNU_MAINWIN = 100;
+
+// Controls of DLG_MAINWIN that the program addresses. The relation and
+// method buttons are in core/T_Codes.h.
+inline constexpr int id_Stop = 2;  // the dialog's cancel id
+inline constexpr int id_n = 100;
+inline constexpr int id_Npop = 101;
+inline constexpr int id_k = 102;
+inline constexpr int id_p = 103;
+inline constexpr int id_kans = 105;
+inline constexpr int id_onafh = 120;
+inline constexpr int id_Zoek = 121;
+inline constexpr int id_Bereken = 140;
+
+// Menu commands of MNU_MAINWIN.
+inline constexpr int cm_HelpUitleg = 110;
+inline constexpr int cm_HelpInfo = 111;
