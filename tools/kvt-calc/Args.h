@@ -1,0 +1,19 @@
+// The command line of kvt-calc.
+#pragma once
+
+#include <string>
+
+#include "tools/kvt-calc/Form.h"
+
+struct Options {
+  FormInput Input;
+  bool Precies = false;  // also P to 21 significant digits
+  bool Alle = false;     // every relation
+  bool Batch = false;    // CSV on stdin
+  bool Help = false;
+  bool Version = false;
+};
+
+// Reads argv[1..argc-1] into Opts. --help and --version end the reading.
+// On wrong usage returns false with the reason in Error.
+bool ParseArgs(int argc, const char* const* argv, Options& Opts, std::string& Error);

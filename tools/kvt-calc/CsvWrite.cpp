@@ -1,0 +1,24 @@
+#include "tools/kvt-calc/CsvWrite.h"
+
+namespace {
+
+bool NeedsQuotes(std::string_view Cell) {
+  if (Cell.empty()) return false;
+  if (Cell.front() == ' ' || Cell.back() == ' ') return true;
+  return Cell.find_first_of(",\"\r\n") != std::string_view::npos;
+}
+
+}  // namespace
+
+void AppendCsvCell(std::string& Line, std::string_view Cell) {
+  if (!NeedsQuotes(Cell)) {
+    Line.append(Cell);
+    return;
+  }
+  Line.push_back('"');
+  for (char c : Cell) {
+    if (c == '"') Line.push_back('"');
+    Line.push_back(c);
+  }
+  Line.push_back('"');
+}

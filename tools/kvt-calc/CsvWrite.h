@@ -1,0 +1,10 @@
+// Writing CSV cells so that any text reads back as the same one cell.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Appends Cell to Line as one CSV cell, without a separator. A cell holding
+// ',', '"', CR or LF, or starting or ending with a blank, is quoted, with
+// each '"' doubled.
+void AppendCsvCell(std::string& Line, std::string_view Cell);

@@ -1,0 +1,85 @@
+#include "tools/kvt-calc/Form.h"
+
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+#include "core/T_MainWindow.h"
+#include "form/SetCheck.h"
+#include "form/T_MainDlgBuf.h"
+#include "platform/MessageBox.h"
+#include "resources/ResourceIds.h"
+
+namespace {
+
+// Stands in for a text the field would not take; no number reads it.
+constexpr char kRefused[] = "?";
+
+// Types Text into a text slice of N bytes; false when the field refuses it.
+template <std::size_t N>
+bool Type(char (&Field)[N], std::string_view Text) {
+  const bool fits = Text.size() < N && Text.find('\0') == std::string_view::npos;
+  if (!fits) Text = kRefused;
+  std::memcpy(Field, Text.data(), Text.size());
+  Field[Text.size()] = '\0';
+  return fits;
+}
+
+// Clicks the radio button Code of a group: it is checked, the others not.
+template <int First>
+void Click(T_CheckWords<First>& Group, int Code) {
+  for (int i = First; i < First + 5; ++i) Group[i] = SetCheck(i == Code);
+}
+
+// Takes the first message box's text instead of showing it.
+class MessageCapture {
+ public:
+  MessageCapture()
+      : old_(SetMessageBoxHandler([this](HWND, const char* Text, const char*, unsigned) {
+          if (!shown_) text_ = Text ? Text : "";
+          shown_ = true;
+          return id_Ok;
+        })) {}
+  ~MessageCapture() { SetMessageBoxHandler(std::move(old_)); }
+  MessageCapture(const MessageCapture&) = delete;
+  MessageCapture& operator=(const MessageCapture&) = delete;
+  const std::string& Text() const { return text_; }
+
+ private:
+  bool shown_ = false;
+  std::string text_;
+  TMessageBoxHandler old_;
+};
+
+}  // namespace
+
+FormResult RunForm(const FormInput& Input) {
+  T_MainWindow w(nullptr, DLG_MAINWIN);
+  auto& buf = *static_cast<T_MainDlgBuf*>(w.TransferBuffer);
+
+  bool npopTyped = true;
+  if (Input.n) Type(buf.Str_n, *Input.n);
+  if (Input.Npop) npopTyped = Type(buf.Str_Npop, *Input.Npop);
+  if (Input.k) Type(buf.Str_k, *Input.k);
+  if (Input.p) Type(buf.Str_p, *Input.p);
+  if (Input.Oper) Click(buf.Opt_Oper, *Input.Oper);
+  if (Input.Meth) Click(buf.Opt_Meth, *Input.Meth);
+  if (Input.OptOnafh) buf.Opt_Onafh = SetCheck(*Input.OptOnafh);
+  if (Input.OptZoek) buf.Opt_Zoek = SetCheck(*Input.OptZoek);
+
+  FormResult result;
+  {
+    MessageCapture capture;
+    TMessage msg;
+    w.IDBereken(msg);
+    result.Message = capture.Text();
+  }
+  if (result.Message.empty() && !npopTyped) result.Message = "N ongeldig";
+  if (!result.Message.empty()) return result;
+
+  result.Ok = true;
+  result.Str_kans.assign(buf.Str_kans, strnlen(buf.Str_kans, sizeof buf.Str_kans));
+  result.kans = w.kans;
+  result.Meth = w.Meth;
+  return result;
+}

@@ -1,0 +1,33 @@
+// One computation on the main form without a window: the texts and check
+// states go into a fresh main window's transfer buffer as if typed and
+// clicked, and the compute command runs.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/T_Codes.h"
+#include "math/KVTTypes.h"
+
+// What is typed and clicked; whatever is left unset keeps the form's start
+// value.
+struct FormInput {
+  std::optional<std::string> n, Npop, k, p;
+  std::optional<T_Oper> Oper;
+  std::optional<T_Meth> Meth;
+  std::optional<bool> OptOnafh, OptZoek;
+};
+
+struct FormResult {
+  bool Ok = false;
+  std::string Message;   // the validation message when not Ok
+  std::string Str_kans;  // P as the form shows it
+  Extended kans = 0;
+  T_Meth Meth = 0;       // the method used
+};
+
+// A text longer than its field takes (or holding a null character) cannot
+// be typed: it counts as a bad text of that field. The first bad field in
+// the order n, k, p, N gives the message; such an N does so even where the
+// form would not read N.
+FormResult RunForm(const FormInput& Input);

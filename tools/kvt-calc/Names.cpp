@@ -1,0 +1,38 @@
+#include "tools/kvt-calc/Names.h"
+
+#include <array>
+
+namespace {
+
+// Indexed by code minus the first code of the group.
+constexpr std::array<const char*, 5> kRelaties = {"lt", "le", "eq", "ge", "gt"};
+constexpr std::array<const char*, 5> kMethodes = {
+    "binomiaal-formule", "binomiaal-normaal", "poisson-formule", "poisson-normaal",
+    "hypergeometrisch"};
+
+std::optional<int> CodeOf(const std::array<const char*, 5>& Names, int First, std::string_view Name) {
+  for (int i = 0; i < int(Names.size()); ++i)
+    if (Name == Names[i]) return First + i;
+  return std::nullopt;
+}
+
+const char* NameOf(const std::array<const char*, 5>& Names, int First, int Code) {
+  const int i = Code - First;
+  return i >= 0 && i < int(Names.size()) ? Names[i] : "";
+}
+
+}  // namespace
+
+std::optional<T_Oper> RelatieCode(std::string_view Name) {
+  if (auto code = CodeOf(kRelaties, id_LT, Name)) return T_Oper(*code);
+  return std::nullopt;
+}
+
+const char* RelatieNaam(T_Oper Code) { return NameOf(kRelaties, id_LT, Code); }
+
+std::optional<T_Meth> MethodeCode(std::string_view Name) {
+  if (auto code = CodeOf(kMethodes, id_BinomiaalFormule, Name)) return T_Meth(*code);
+  return std::nullopt;
+}
+
+const char* MethodeNaam(T_Meth Code) { return NameOf(kMethodes, id_BinomiaalFormule, Code); }
