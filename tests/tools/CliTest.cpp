@@ -1,0 +1,109 @@
+// kvt-calc run as a program: its output, messages and exit statuses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/tools/RunProgram.h"
+
+namespace {
+
+enum class Match { Exact, Contains };
+
+struct CliCase {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  const char* out;
+  const char* err;
+  Match match = Match::Exact;
+};
+
+constexpr const char* kFormule = "methode: Binomiale verdeling, formule\n";
+
+// Binomial n = 20, p = 1/2: P(x <= 10) = 616666 / 2^20, P(x = 10) = 184756 / 2^20.
+const CliCase kCases[] = {
+    {"Defaults", {}, 0, "P = 1.00000\nmethode: Binomiale verdeling, formule\n", ""},
+    {"AtMostK", {"-n", "20", "-k", "10", "-p", "0.5", "--relatie", "le"}, 0,
+     "P = 0.58810\nmethode: Binomiale verdeling, formule\n", ""},
+    {"Precies", {"-n", "20", "-k", "10", "-p", "0.5", "--relatie", "le", "--precies"}, 0,
+     "P = 0.58810\nP_precies = 5.88098526000976562500e-01\n"
+     "methode: Binomiale verdeling, formule\n", ""},
+    {"MethodeChosen", {"-n", "4", "-k", "2", "-p", ".5", "--methode", "poisson-formule"}, 0,
+     "P = 0.27067\nmethode: Poisson verdeling, formule\n", ""},
+    {"NNotReadWhenIndependent", {"-n", "10", "-N", "9"}, 0,
+     "P = 1.00000\nmethode: Binomiale verdeling, formule\n", ""},
+    {"PWithSixDecimalsFits", {"-n", "1", "-k", "1", "-p", ".123456"}, 0,
+     "P = 0.12346\nmethode: Binomiale verdeling, formule\n", ""},
+
+    // The form's messages, first bad field in the order n, k, p, N.
+    {"BadN", {"-n", "abc", "-k", "xyz"}, 2, "", "n ongeldig\n"},
+    {"EmptyN", {"-n", ""}, 2, "", "n ongeldig\n"},
+    {"KAboveN", {"-n", "5", "-k", "6"}, 2, "", "k ongeldig\n"},
+    {"PAboveOne", {"-n", "5", "-k", "2", "-p", "1.00001"}, 2, "", "p ongeldig\n"},
+    {"PComma", {"-p", "0,5"}, 2, "", "p ongeldig\n"},
+    {"NBelowNDependent", {"--afhankelijk", "-n", "10", "-N", "9"}, 2, "", "N ongeldig\n"},
+    {"NBelowNHyper", {"--methode", "hypergeometrisch", "-n", "10", "-N", "9"}, 2, "", "N ongeldig\n"},
+    {"BadMessageAlsoWithAlle", {"-n", "abc", "--alle"}, 2, "", "n ongeldig\n"},
+
+    // Texts longer than the field takes are refused with that field's message.
+    {"NTooLong", {"-n", "123456"}, 2, "", "n ongeldig\n"},
+    {"PTooLong", {"-p", "0.123456"}, 2, "", "p ongeldig\n"},
+    {"TooLongKeepsFieldOrder", {"-n", "abc", "-k", "123456"}, 2, "", "n ongeldig\n"},
+    {"TooLongKAfterGoodN", {"-n", "5", "-k", "123456", "-p", "2"}, 2, "", "k ongeldig\n"},
+    {"NTooLongEvenWhenNotRead", {"-N", "123456"}, 2, "", "N ongeldig\n"},
+
+    // The method actually used after "Zoek methode".
+    {"ZoekBinomiaalNormaal", {"-n", "20", "-k", "10", "-p", "0.5", "--zoek"}, 0,
+     "methode: Binomiale verdeling, normaal benaderd\n", "", Match::Contains},
+    {"ZoekPoissonNormaal", {"-n", "200", "-k", "10", "-p", "0.08", "--zoek"}, 0,
+     "methode: Poisson verdeling, normaal benaderd\n", "", Match::Contains},
+    {"ZoekHypergeometrisch", {"--zoek", "--afhankelijk", "-n", "10", "-N", "50", "-k", "2", "-p", "0.5"},
+     0, "methode: Hypergeometrische verdeling\n", "", Match::Contains},
+    {"ZoekIgnoresSelectedMethod", {"--zoek", "--methode", "poisson-formule", "-n", "5", "-p", "0.5"},
+     0, kFormule, "", Match::Contains},
+
+    {"Alle", {"-n", "20", "-k", "10", "-p", "0.5", "--alle"}, 0,
+     "P(x  <  k) = 0.41190\nP(x <= k) = 0.58810\nP(x  =  k) = 0.17620\n"
+     "P(x >= k) = 0.58810\nP(x  >  k) = 0.41190\nmethode: Binomiale verdeling, formule\n", ""},
+    {"AllePrecies", {"-n", "1", "-k", "1", "-p", "0.5", "--alle", "--precies"}, 0,
+     "P(x  =  k) precies = 5.00000000000000000000e-01\n", "", Match::Contains},
+
+    // Wrong usage.
+    {"UnknownOption", {"--foo"}, 64, "", "onbekend argument: --foo\n", Match::Contains},
+    {"MissingValue", {"-n"}, 64, "", "-n mist een waarde\n", Match::Contains},
+    {"Positional", {"5"}, 64, "", "gebruik: kvt-calc", Match::Contains},
+    {"UnknownRelatie", {"--relatie", "lte"}, 64, "", "onbekende relatie: lte\n", Match::Contains},
+    {"UnknownMethode", {"--methode", "normaal"}, 64, "", "onbekende methode: normaal\n", Match::Contains},
+    {"BatchWithFormOptions", {"--batch", "-n", "5"}, 64, "", "gebruik: kvt-calc", Match::Contains},
+
+    {"Help", {"--help"}, 0, "--batch", "", Match::Contains},
+    {"Version", {"--version"}, 0, "KVT v1.0\n", ""},
+};
+
+class KvtCalcCli : public ::testing::TestWithParam<CliCase> {};
+
+TEST_P(KvtCalcCli, Run) {
+  const CliCase& c = GetParam();
+  const ProgramRun run = RunProgram(KVT_CALC, c.args);
+  EXPECT_EQ(run.Status, c.status);
+  if (c.match == Match::Exact) {
+    EXPECT_EQ(run.Out, c.out);
+    EXPECT_EQ(run.Err, c.err);
+  } else {
+    // A case that matches part of one stream expects nothing on the other.
+    EXPECT_NE(run.Out.find(c.out), std::string::npos) << run.Out;
+    EXPECT_NE(run.Err.find(c.err), std::string::npos) << run.Err;
+    if (!*c.out) {
+      EXPECT_EQ(run.Out, "");
+    }
+    if (!*c.err) {
+      EXPECT_EQ(run.Err, "");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KvtCalcCli, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

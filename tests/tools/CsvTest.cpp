@@ -1,0 +1,95 @@
+// The CSV row reader on the cases that break naive readers, and cells
+// written by AppendCsvCell reading back unchanged.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/kvt-calc/CsvRow.h"
+#include "tools/kvt-calc/CsvWrite.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+struct Row {
+  std::vector<std::string> cells;
+  bool malformed = false;
+  bool operator==(const Row&) const = default;
+};
+
+void PrintTo(const Row& r, std::ostream* os) {
+  *os << (r.malformed ? "malformed" : "ok") << " [";
+  for (const auto& c : r.cells) *os << '<' << c << '>';
+  *os << ']';
+}
+
+std::vector<Row> ReadAll(const std::string& text, std::size_t maxBytes = C_MaxCsvRowBytes) {
+  std::istringstream in(text);
+  std::vector<Row> rows;
+  CsvRow row;
+  while (ReadCsvRow(in, row, maxBytes)) rows.push_back({row.Cells, row.Malformed});
+  EXPECT_TRUE(row.Cells.empty());
+  return rows;
+}
+
+struct ReadCase {
+  const char* name;
+  std::string input;
+  std::vector<Row> rows;
+};
+
+const ReadCase kReadCases[] = {
+    {"EmptyInput", "", {}},
+    {"TrailingNewline", "a,b\n", {{{"a", "b"}}}},
+    {"NoTrailingNewline", "a,b\nc", {{{"a", "b"}}, {{"c"}}}},
+    {"CrLf", "a,b\r\nc\r\n", {{{"a", "b"}}, {{"c"}}}},
+    {"LoneCr", "a\rb\n", {{{"a"}}, {{"b"}}}},
+    {"EmptyLine", "\n\n", {{{""}}, {{""}}}},
+    {"EmptyCells", ",,\n", {{{"", "", ""}}}},
+    {"QuotedSeparatorAndQuote", "\"a,b\",\"c\"\"d\"\n", {{{"a,b", "c\"d"}}}},
+    {"QuotedLineEnds", "\"x\r\ny\nz\",w\n", {{{"x\r\ny\nz", "w"}}}},
+    {"QuotedEmpty", "\"\",\"\"\r\n", {{{"", ""}}}},
+    {"DoubledQuoteAtEnd", "\"a\"\"\"", {{{"a\""}}}},
+    {"NulByte", "a\0b,c"s, {{{"a\0b"s, "c"}}}},
+    {"HighBytes", "\xff\xfe,\x80\n", {{{"\xff\xfe", "\x80"}}}},
+    {"QuoteInUnquotedCell", "a\"b,c\n", {{{"a\"b", "c"}, true}}},
+    {"TextAfterClosingQuote", "\"a\"b,c\nd\n", {{{"ab", "c"}, true}, {{"d"}}}},
+    {"UnterminatedQuote", "x,\"abc\n", {{{"x", "abc\n"}, true}}},
+    {"MalformedRowDoesNotSpill", "\"a\"x\nb\n", {{{"ax"}, true}, {{"b"}}}},
+};
+
+class CsvReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(CsvReadTest, Rows) { EXPECT_EQ(ReadAll(GetParam().input), GetParam().rows); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, CsvReadTest, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Past the limit the record is cut and marked, and the rest of it, quoted
+// line ends included, is skipped up to its end.
+TEST(CsvReadLimit, LongRecordIsCutAndSkipped) {
+  EXPECT_EQ(ReadAll("abcdef,g\nh\n", 4), (std::vector<Row>{{{"abcd"}, true}, {{"h"}}}));
+  EXPECT_EQ(ReadAll(",,,,,,\nh\n", 3), (std::vector<Row>{{{"", "", "", ""}, true}, {{"h"}}}));
+  EXPECT_EQ(ReadAll("\"ab\ncd\"\nh\n", 2), (std::vector<Row>{{{"ab"}, true}, {{"h"}}}));
+}
+
+TEST(CsvWrite, EveryCellReadsBack) {
+  const std::vector<std::string> cells = {
+      "", "plain", " lead", "trail ", "a,b", "\"", "q\"q", "x\r\ny", "\n", "\r", "0.58810", "a\0b"s};
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i) line.push_back(',');
+    AppendCsvCell(line, cells[i]);
+  }
+  EXPECT_EQ(ReadAll(line + "\n"), (std::vector<Row>{{cells}}));
+}
+
+TEST(CsvWrite, PlainCellsStayUnquoted) {
+  std::string line;
+  AppendCsvCell(line, "n ongeldig");
+  EXPECT_EQ(line, "n ongeldig");
+}
+
+}  // namespace
