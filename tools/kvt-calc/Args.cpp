@@ -4,6 +4,19 @@
 
 #include "tools/kvt-calc/Names.h"
 
+namespace {
+
+// Looks a named selection up; an unknown name is wrong usage.
+template <class T, class Lookup>
+bool Choose(std::string_view Name, std::optional<T>& Field, Lookup Find, const char* What,
+            std::string& Error) {
+  Field = Find(Name);
+  if (!Field) Error = std::string("onbekende ") + What + ": " + std::string(Name);
+  return Field.has_value();
+}
+
+}  // namespace
+
 bool ParseArgs(int argc, const char* const* argv, Options& Opts, std::string& Error) {
   FormInput& in = Opts.Input;
   bool formGiven = false;  // a field, selection or option of the form
@@ -34,20 +47,10 @@ bool ParseArgs(int argc, const char* const* argv, Options& Opts, std::string& Er
       field = std::string(v);
       formGiven = true;
     } else if (arg == "--relatie") {
-      if (!value(v)) return false;
-      in.Oper = RelatieCode(v);
-      if (!in.Oper) {
-        Error = "onbekende relatie: " + std::string(v);
-        return false;
-      }
+      if (!value(v) || !Choose(v, in.Oper, RelatieCode, "relatie", Error)) return false;
       formGiven = true;
     } else if (arg == "--methode") {
-      if (!value(v)) return false;
-      in.Meth = MethodeCode(v);
-      if (!in.Meth) {
-        Error = "onbekende methode: " + std::string(v);
-        return false;
-      }
+      if (!value(v) || !Choose(v, in.Meth, MethodeCode, "methode", Error)) return false;
       formGiven = true;
     } else if (arg == "--zoek") {
       in.OptZoek = true;
