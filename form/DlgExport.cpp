@@ -1,4 +1,62 @@
-#include "core/T_MainWindow.h"
+#include <cmath>
 
-// Placeholder until the form pipeline lands.
-bool T_MainWindow::DlgExport() { return true; }
+#include "core/T_MainWindow.h"
+#include "form/FieldText.h"
+#include "form/NumberText.h"
+#include "form/T_MainDlgBuf.h"
+
+namespace {
+
+// Converts Text and stores it in Value when it lies in Min..Max; otherwise
+// reports Msg and leaves Value as it was.
+bool LeesLong(T_MainWindow& Window, std::string_view Text, Longint& Value, Longint Min,
+              Longint Max, const char* Msg) {
+  const std::optional<Longint> v = TextToLong(Text);
+  if (!v || *v < Min || *v > Max) {
+    Window.ErrorMsg(Msg);
+    return false;
+  }
+  Value = *v;
+  return true;
+}
+
+// The same for a real. A value that is not a number lies in no range.
+bool LeesReal(T_MainWindow& Window, std::string_view Text, Extended& Value, Extended Min,
+              Extended Max, const char* Msg) {
+  const std::optional<Extended> v = TextToReal(Text);
+  if (!v || std::isnan(*v) || *v < Min || *v > Max) {
+    Window.ErrorMsg(Msg);
+    return false;
+  }
+  Value = *v;
+  return true;
+}
+
+}  // namespace
+
+// Reads the controls into the buffer and the buffer into the record. The
+// options and selections are taken over first, whatever follows; then n,
+// k, p and, when the form asks for dependent drawing or the hypergeometric
+// method, N are read in that order, each stored once accepted. The first
+// bad one is reported and ends the reading.
+bool T_MainWindow::DlgExport() {
+  auto* buf = static_cast<T_MainDlgBuf*>(TransferBuffer);
+  if (!buf) return false;
+  TransferData(tf_GetData);
+
+  OptOnafh = buf->Opt_Onafh == bf_Checked;
+  OptZoek = buf->Opt_Zoek == bf_Checked;
+  for (int i = id_LT; i <= id_GT; ++i)
+    if (buf->Opt_Oper[i] == bf_Checked) Oper = static_cast<T_Oper>(i);
+  for (int i = id_BinomiaalFormule; i <= id_Hypergeometrisch; ++i)
+    if (buf->Opt_Meth[i] == bf_Checked) Meth = static_cast<T_Meth>(i);
+
+  if (!LeesLong(*this, FieldText(buf->Str_n), n, 0, 99999, "n ongeldig")) return false;
+  if (!LeesLong(*this, FieldText(buf->Str_k), k, 0, n, "k ongeldig")) return false;
+  if (!LeesReal(*this, FieldText(buf->Str_p), p, 0.0L, 1.0L, "p ongeldig")) return false;
+  if (!OptOnafh || Meth == id_Hypergeometrisch) {
+    if (!LeesLong(*this, FieldText(buf->Str_Npop), Npop, n, MaxLongint, "N ongeldig"))
+      return false;
+  }
+  return true;
+}

@@ -1,4 +1,24 @@
 #include "core/T_MainWindow.h"
+#include "form/FieldText.h"
+#include "form/NumberText.h"
+#include "form/SetCheck.h"
+#include "form/T_MainDlgBuf.h"
 
-// Placeholder until the form pipeline lands.
-void T_MainWindow::DlgImport() {}
+// Writes the whole record into the transfer buffer, then the buffer into
+// the controls: the numbers in their canonical texts, P with five decimals,
+// every check box and radio button set on or off.
+void T_MainWindow::DlgImport() {
+  auto* buf = static_cast<T_MainDlgBuf*>(TransferBuffer);
+  if (!buf) return;
+  StoreText(buf->Str_n, LongToText(n, C_MaxLongStr));
+  StoreText(buf->Str_k, LongToText(k, C_MaxLongStr));
+  StoreText(buf->Str_Npop, LongToText(Npop, C_MaxLongStr));
+  StoreText(buf->Str_p, RealToText(p, 7, 5, C_MaxRealStr));
+  StoreText(buf->Str_kans, RealToText(kans, 7, 5, C_MaxRealStr));
+  buf->Opt_Onafh = SetCheck(OptOnafh);
+  buf->Opt_Zoek = SetCheck(OptZoek);
+  for (int i = id_LT; i <= id_GT; ++i) buf->Opt_Oper[i] = SetCheck(Oper == i);
+  for (int i = id_BinomiaalFormule; i <= id_Hypergeometrisch; ++i)
+    buf->Opt_Meth[i] = SetCheck(Meth == i);
+  TransferData(tf_SetData);
+}

@@ -1,0 +1,87 @@
+#include <string>
+
+#include "math/KVTMath.h"
+#include "tests/form/FormFixture.h"
+
+namespace {
+
+// "Bereken kans" pressed on the form held in the transfer buffer.
+class IDBerekenTest : public FormFixture {
+ protected:
+  void Press() {
+    TMessage msg;
+    w.IDBereken(msg);
+  }
+};
+
+TEST_F(IDBerekenTest, StartValuesGiveOne) {
+  Press();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(FieldText(Buf().Str_kans), "1.00000");
+  EXPECT_EQ(w.Meth, id_BinomiaalFormule);
+  EXPECT_EQ(Buf().Opt_Meth[id_BinomiaalFormule], bf_Checked);
+}
+
+TEST_F(IDBerekenTest, InputsAreShownInCanonicalText) {
+  const struct {
+    const char *n, *p, *nShown, *pShown;
+  } cases[] = {
+      {" 7", "0.5", "7", "0.50000"}, {"+7", ".5", "7", "0.50000"},
+      {"007", "1", "7", "1.00000"},  {"$A", "5E-1", "10", "0.50000"},
+      {"-0", "0", "0", "0.00000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    Type(c.n, "xyz", "0", c.p);
+    Press();
+    ASSERT_TRUE(boxes.empty());
+    EXPECT_EQ(FieldText(Buf().Str_n), c.nShown);
+    EXPECT_EQ(FieldText(Buf().Str_k), "0");
+    EXPECT_EQ(FieldText(Buf().Str_Npop), "0");  // not read, shown from the record
+    EXPECT_EQ(FieldText(Buf().Str_p), c.pShown);
+  }
+}
+
+// The form's text is the master copy: the second press reads the rounded p.
+TEST_F(IDBerekenTest, SecondPressUsesTheRoundedP) {
+  Type("10", "0", "3", ".123456");
+  Press();
+  EXPECT_EQ(w.p, 0.123456L);
+  EXPECT_EQ(w.kans, Binomiaal(10, 3, 0.123456L));
+  EXPECT_EQ(FieldText(Buf().Str_p), "0.12346");
+  const Extended first = w.kans;
+  Press();
+  EXPECT_EQ(w.p, 0.12346L);
+  EXPECT_EQ(w.kans, Binomiaal(10, 3, 0.12346L));
+  EXPECT_NE(w.kans, first);
+}
+
+TEST_F(IDBerekenTest, ZoekMethodeShowsTheChosenMethod) {
+  Type("100", "0", "50", "0.5");
+  Buf().Opt_Zoek = bf_Checked;
+  Select(Buf().Opt_Meth, id_PoissonFormule);
+  Press();
+  ASSERT_TRUE(boxes.empty());
+  EXPECT_EQ(w.Meth, id_BinomiaalNormaal);  // threshold 9 <= 100
+  for (int i = id_BinomiaalFormule; i <= id_Hypergeometrisch; ++i)
+    EXPECT_EQ(Buf().Opt_Meth[i], i == id_BinomiaalNormaal ? bf_Checked : bf_Unchecked) << i;
+  EXPECT_EQ(Buf().Opt_Zoek, bf_Checked);
+}
+
+TEST_F(IDBerekenTest, FailureAfterSuccessKeepsTheOldP) {
+  Type("4", "0", "2", "0.5");
+  Press();
+  ASSERT_EQ(FieldText(Buf().Str_kans), "0.37500");
+  const Extended kans = w.kans;
+  Type("4", "0", "2", "0,5");
+  Select(Buf().Opt_Oper, id_LE);
+  Press();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "p ongeldig");
+  EXPECT_EQ(FieldText(Buf().Str_kans), "0.37500");
+  EXPECT_EQ(FieldText(Buf().Str_p), "0,5");
+  EXPECT_EQ(w.kans, kans);
+  EXPECT_EQ(w.Oper, id_LE);  // taken over, although nothing was computed
+}
+
+}  // namespace

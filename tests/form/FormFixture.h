@@ -1,0 +1,54 @@
+// A main window without a window: the transfer moves nothing, so a test
+// fills the transfer buffer itself and reads what the methods leave there.
+// Message boxes are recorded instead of shown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/T_MainWindow.h"
+#include "form/FieldText.h"
+#include "form/T_MainDlgBuf.h"
+#include "platform/MessageBox.h"
+#include "resources/ResourceIds.h"
+
+struct ShownBox {
+  HWND owner;
+  std::string text, caption;
+  unsigned flags;
+};
+
+class FormFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = SetMessageBoxHandler([this](HWND o, const char* t, const char* c, unsigned f) {
+      boxes.push_back({o, t, c, f});
+      return id_Ok;
+    });
+  }
+  void TearDown() override { SetMessageBoxHandler(old_); }
+
+  T_MainDlgBuf& Buf() { return *static_cast<T_MainDlgBuf*>(w.TransferBuffer); }
+
+  // Sets the texts of the four input fields.
+  void Type(const std::string& n, const std::string& Npop, const std::string& k,
+            const std::string& p) {
+    StoreText(Buf().Str_n, n);
+    StoreText(Buf().Str_Npop, Npop);
+    StoreText(Buf().Str_k, k);
+    StoreText(Buf().Str_p, p);
+  }
+  // Selects one button of a radio group and clears the others.
+  template <int First>
+  static void Select(T_CheckWords<First>& Words, int Code) {
+    for (int i = First; i < First + 5; ++i) Words[i] = i == Code ? bf_Checked : bf_Unchecked;
+  }
+
+  T_MainWindow w{nullptr, DLG_MAINWIN};
+  std::vector<ShownBox> boxes;
+
+ private:
+  TMessageBoxHandler old_;
+};
