@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "form/NumberStart.h"
 #include "form/NumberText.h"
 
 namespace {
@@ -14,10 +15,8 @@ int HexDigit(char c) {
 }  // namespace
 
 std::optional<Longint> TextToLong(std::string_view Text) {
-  std::size_t i = 0;
-  while (i < Text.size() && Text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) negative = Text[i++] == '-';
+  std::size_t i;
+  const bool negative = ReadBlanksAndSign(Text, i);
 
   if (i < Text.size() && Text[i] == '$') {
     ++i;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "form/NumberStart.h"
 #include "form/NumberText.h"
 #include "form/PowerOfTen.h"
 
@@ -16,10 +17,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::optional<Extended> TextToReal(std::string_view Text) {
-  std::size_t i = 0;
-  while (i < Text.size() && Text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) negative = Text[i++] == '-';
+  std::size_t i;
+  const bool negative = ReadBlanksAndSign(Text, i);
 
   // The mantissa's digits as one whole number; each step rounds once.
   const std::size_t mantissaStart = i;
