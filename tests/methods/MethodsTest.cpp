@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "core/T_MainWindow.h"
@@ -90,6 +91,8 @@ const MethodCase kCases[] = {
     {"PoisNormZeroEQ", &T_MainWindow::PoissonNormaal, 133, id_EQ, 0, 0, 0, 0.5L, 1, 0},
     {"PoisNormZeroGT", &T_MainWindow::PoissonNormaal, 133, id_GT, 0, 0, 0, 0.5L, 0, 0},
 };
+
+void PrintTo(const MethodCase& c, std::ostream* os) { *os << c.name; }
 
 class MethodMapping : public testing::TestWithParam<MethodCase> {};
 
