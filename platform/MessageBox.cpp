@@ -9,7 +9,7 @@ namespace {
 // (OK, or No where a choice is offered).
 int PrintMessageBox(HWND, const char* Text, const char* Caption, unsigned Flags) {
   std::fprintf(stderr, "%s: %s\n", Caption ? Caption : "", Text ? Text : "");
-  return (Flags & 0x000F) == mb_YesNo ? id_No : id_Ok;
+  return (Flags & mb_TypeMask) == mb_YesNo ? id_No : id_Ok;
 }
 
 TMessageBoxHandler& Handler() {

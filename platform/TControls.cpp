@@ -3,9 +3,25 @@
 #include <cstring>
 #include <string>
 
+#include "platform/TWindowSystem.h"
+
 TControl::TControl(TWindowsObject* AParent, int ResourceId)
     : TWindowsObject(AParent), Id(ResourceId) {
   EnableTransfer();
+}
+
+void TControl::SetupWindow() {
+  TWindowSystem* system = WindowSystem();
+  if (system && Parent && Parent->HWindow) {
+    HWindow = system->GetDlgItem(Parent->HWindow, Id);
+    Peer = HWindow ? system->GetPeer(HWindow) : nullptr;
+  }
+  TWindowsObject::SetupWindow();
+}
+
+void TControl::Destroy() {
+  HWindow = nullptr;
+  Peer = nullptr;
 }
 
 TStatic::TStatic(TWindowsObject* AParent, int ResourceId, Word ATextLen)

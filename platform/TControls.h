@@ -8,7 +8,11 @@
 class TControl : public TWindowsObject {
  public:
   int GetId() const override { return Id; }
-  // The real control, set by the window layer when it binds the object.
+  // Binds the object to the parent dialog's control of the same id.
+  void SetupWindow() override;
+  // The control goes with its dialog; the object only lets go of it.
+  void Destroy() override;
+  // The real control, set when the object is bound.
   TControlPeer* Peer = nullptr;
   const int Id;
 

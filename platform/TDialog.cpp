@@ -1,24 +1,71 @@
 #include "platform/TDialog.h"
 
+#include "platform/TWindowSystem.h"
+
 TDialog::TDialog(TWindowsObject* AParent, TResName AName)
     : TWindowsObject(AParent), Attr{std::move(AName)} {}
 
 TDialog::~TDialog() = default;
 
-int TDialog::Execute() { return em_InvalidWindow; }
+int TDialog::Execute() {
+  TWindowSystem* system = WindowSystem();
+  IsModal = true;
+  HWND window = system ? system->CreateDialog(Attr.Name, Parent ? Parent->HWindow : nullptr,
+                                              this, true)
+                       : nullptr;
+  if (!window) {
+    Status = em_InvalidWindow;
+    return em_InvalidWindow;
+  }
+  HWindow = window;
+  SetupWindow();
+  int result = system->RunModal(window);
+  Destroy();
+  return result;
+}
 
-void TDialog::EndDlg(int) {}
+void TDialog::EndDlg(int ARetValue) {
+  if (TWindowSystem* system = WindowSystem(); system && HWindow && IsModal)
+    system->EndDialog(HWindow, ARetValue);
+}
 
-void TDialog::Ok(TMessage&) { EndDlg(id_Ok); }
+void TDialog::SetupWindow() {
+  TWindowsObject::SetupWindow();
+  TransferData(tf_SetData);
+}
 
-void TDialog::Cancel(TMessage&) { EndDlg(id_Cancel); }
+void TDialog::Ok(TMessage&) {
+  if (IsModal) {
+    TransferData(tf_GetData);
+    EndDlg(id_Ok);
+  } else {
+    CloseWindow();
+  }
+}
+
+void TDialog::Cancel(TMessage&) {
+  if (IsModal)
+    EndDlg(id_Cancel);
+  else
+    CloseWindow();
+}
 
 void TDialog::WMClose(TMessage& Msg) { Cancel(Msg); }
 
 bool TDialog::DispatchMsg(unsigned MsgNumber, TMessage& Msg) {
-  if (MsgNumber == id_First + id_Ok) { Ok(Msg); return true; }
-  if (MsgNumber == id_First + id_Cancel) { Cancel(Msg); return true; }
-  return TWindowsObject::DispatchMsg(MsgNumber, Msg);
+  switch (MsgNumber) {
+    case id_First + id_Ok: Ok(Msg); return true;
+    case id_First + id_Cancel: Cancel(Msg); return true;
+    case wm_Close: WMClose(Msg); return true;
+    default: return TWindowsObject::DispatchMsg(MsgNumber, Msg);
+  }
+}
+
+void TDialog::DefCommandProc(TMessage& Msg) {
+  if (Msg.WParam == id_Ok)
+    Ok(Msg);
+  else if (Msg.WParam == id_Cancel)
+    Cancel(Msg);
 }
 
 TDlgWindow::TDlgWindow(TWindowsObject* AParent, TResName AName)
@@ -34,11 +81,25 @@ void TDlgWindow::GetWindowClass(TWndClass& AWndClass) {
   AWndClass.lpszClassName = GetClassName();
 }
 
-bool TDlgWindow::Register() { return true; }
-
-bool TDlgWindow::Create() {
-  Status = em_InvalidWindow;
-  return false;
+bool TDlgWindow::Register() {
+  TWindowSystem* system = WindowSystem();
+  if (!system) return false;
+  if (system->GetClassInfo(GetClassName())) return true;
+  TWndClass wndClass;
+  GetWindowClass(wndClass);
+  return system->RegisterClass(wndClass);
 }
 
-void TDlgWindow::CloseWindow() {}
+bool TDlgWindow::Create() {
+  TWindowSystem* system = WindowSystem();
+  IsModal = false;
+  EnableKBHandler();
+  HWND window = Register() ? system->CreateDialog(Attr.Name, Parent ? Parent->HWindow : nullptr, this, false) : nullptr;
+  if (!window) {
+    Status = em_InvalidWindow;
+    return false;
+  }
+  HWindow = window;
+  SetupWindow();
+  return true;
+}

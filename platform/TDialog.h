@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/TWindowsObject.h"
+#include "platform/TWndClass.h"
 
 struct TDialogAttr {
   TResName Name;  // the dialog resource
@@ -18,34 +19,23 @@ class TDialog : public TWindowsObject {
   bool IsModal = false;
 
   // Runs the dialog modally, owned by the parent's window; returns its end
-  // code, or a negative error code when it cannot be created.
+  // code, or em_InvalidWindow when it cannot be created.
   virtual int Execute();
   // Ends a modal dialog with this code.
   virtual void EndDlg(int ARetValue);
+  // Binds the controls, then copies the transfer buffer into them.
+  void SetupWindow() override;
 
+  // OK ends a modal dialog with id_Ok; the cancel command and the close
+  // request end it with id_Cancel, or close a modeless one.
   virtual void Ok(TMessage& Msg);
   virtual void Cancel(TMessage& Msg);
   virtual void WMClose(TMessage& Msg);
 
   bool DispatchMsg(unsigned MsgNumber, TMessage& Msg) override;
+  // The commands id_Ok and id_Cancel without a button of their own.
+  void DefCommandProc(TMessage& Msg) override;
 };
-
-// What a window class is made of.
-struct TWndClass {
-  unsigned style = 0;
-  int cbClsExtra = 0;
-  int cbWndExtra = 0;
-  int hIcon = 0;           // icon resource id; 0 for none
-  int hCursor = 0;         // 0: the arrow cursor
-  int hbrBackground = 0;   // system colour index + 1
-  const char* lpszMenuName = nullptr;
-  const char* lpszClassName = nullptr;
-};
-
-inline constexpr unsigned cs_VRedraw = 0x0001;
-inline constexpr unsigned cs_HRedraw = 0x0002;
-inline constexpr int color_Window = 5;
-inline constexpr int DlgWindowExtra = 30;
 
 class TDlgWindow : public TDialog {
  public:
@@ -55,8 +45,7 @@ class TDlgWindow : public TDialog {
   virtual void GetWindowClass(TWndClass& AWndClass);
   // Registers the window class once.
   virtual bool Register();
-  // Creates the modeless dialog; false (and Status em_InvalidWindow) on failure.
-  virtual bool Create();
-  // Closes the window when the application agrees.
-  virtual void CloseWindow();
+  // Creates the modeless dialog with the dialog keyboard interface; false
+  // (and Status em_InvalidWindow) on failure.
+  bool Create() override;
 };

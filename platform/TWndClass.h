@@ -1,0 +1,18 @@
+// What a window class is made of.
+#pragma once
+
+struct TWndClass {
+  unsigned style = 0;
+  int cbClsExtra = 0;
+  int cbWndExtra = 0;
+  int hIcon = 0;           // icon resource id; 0 for none
+  int hCursor = 0;         // 0: the arrow cursor
+  int hbrBackground = 0;   // system colour index + 1
+  const char* lpszMenuName = nullptr;
+  const char* lpszClassName = nullptr;
+};
+
+inline constexpr unsigned cs_VRedraw = 0x0001;
+inline constexpr unsigned cs_HRedraw = 0x0002;
+inline constexpr int color_Window = 5;
+inline constexpr int DlgWindowExtra = 30;

@@ -1,0 +1,389 @@
+#include "platform/qt/QtDialog.h"
+
+#include <cstring>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/TApplication.h"
+#include "platform/TWindowsObject.h"
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/QtHandles.h"
+#include "platform/qt/QtPeers.h"
+
+namespace {
+
+bool IsClass(const TDlgItemTemplate& Item, const char* Name) {
+  return Item.ClassName && std::strcmp(Item.ClassName, Name) == 0;
+}
+
+unsigned long ButtonType(const TDlgItemTemplate& Item) { return Item.Style & bs_TypeMask; }
+
+bool IsPushButtonItem(const TDlgItemTemplate& Item) {
+  return IsClass(Item, "BUTTON") &&
+         (ButtonType(Item) == bs_PushButton || ButtonType(Item) == bs_DefPushButton);
+}
+
+bool IsRadioItem(const TDlgItemTemplate& Item) {
+  return IsClass(Item, "BUTTON") && ButtonType(Item) == bs_AutoRadioButton;
+}
+
+Qt::WindowFlags WindowFlags(unsigned long Style, bool Modal) {
+  Qt::WindowFlags flags = (Modal || (Style & ds_ModalFrame)) ? Qt::Dialog : Qt::Window;
+  flags |= Qt::CustomizeWindowHint;
+  if ((Style & ws_Caption) == ws_Caption) flags |= Qt::WindowTitleHint;
+  if (Style & ws_SysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (Style & ws_MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+  if (Style & ws_MaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+QFont DialogFont(const TDlgTemplate& Template) {
+  if (!(Template.Style & ds_SetFont) || !Template.FaceName) return QApplication::font();
+  QFont font(QString::fromLatin1(Template.FaceName));
+  font.setPointSize(Template.PointSize);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+// Adds a menu level of the flat list, starting at Index, to Target.
+template <typename TTarget, typename TCommand>
+void AddMenuLevel(TTarget* Target, std::span<const TMenuItemTemplate> Items, size_t& Index,
+                  const TCommand& Command) {
+  while (Index < Items.size()) {
+    const TMenuItemTemplate& item = Items[Index++];
+    QString text = QString::fromLatin1(item.Text);
+    if (item.Flags & mf_Popup) {
+      AddMenuLevel(Target->addMenu(text), Items, Index, Command);
+    } else {
+      int id = item.Command;
+      QObject::connect(Target->addAction(text), &QAction::triggered, Target,
+                       [Command, id] { Command(id); });
+    }
+    if (item.Flags & mf_End) return;
+  }
+}
+
+}  // namespace
+
+TQtDialog::TQtDialog(const TDlgTemplate& Template, const TResourceTable& Resources,
+                     const QIcon& Icon, QWidget* Owner, TWindowsObject* Object, bool Modal)
+    : QDialog(Owner, WindowFlags(Template.Style, Modal)), object_(Object), modal_(Modal) {
+  setFont(DialogFont(Template));
+  setWindowTitle(QString::fromLatin1(Template.Caption ? Template.Caption : ""));
+  if (!Icon.isNull()) setWindowIcon(Icon);
+  setSizeGripEnabled(false);
+
+  int menuHeight = 0;
+  if (const TMenuTemplate* menu = Template.MenuId ? Resources.FindMenu(Template.MenuId) : nullptr) {
+    BuildMenu(*menu);
+    menuHeight = menuBar_->sizeHint().height();
+  }
+
+  TDialogUnits units(font());
+  client_ = new QWidget(this);
+  client_->setGeometry(0, menuHeight, units.X(Template.cx), units.Y(Template.cy));
+  if (menuBar_) menuBar_->setGeometry(0, 0, client_->width(), menuHeight);
+  BuildControls(Template);
+
+  QSize size(client_->width(), menuHeight + client_->height());
+  if (Template.Style & ws_ThickFrame)
+    resize(size);
+  else
+    setFixedSize(size);
+
+  // The position is the screen's, or that of the owner's client area.
+  QPoint origin(0, 0);
+  if (auto* owner = dynamic_cast<TQtDialog*>(Owner))
+    origin = owner->Client()->mapToGlobal(QPoint(0, 0));
+  else if (Owner)
+    origin = Owner->mapToGlobal(QPoint(0, 0));
+  move(origin + QPoint(units.X(Template.x), units.Y(Template.y)));
+  if (Modal) setWindowModality(Owner ? Qt::WindowModal : Qt::ApplicationModal);
+
+  // The focus starts on the first tab stop.
+  for (const TControl& control : controls_)
+    if ((control.Template->Style & ws_TabStop) && control.Widget->focusPolicy() != Qt::NoFocus) {
+      control.Widget->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+}
+
+TQtDialog::~TQtDialog() = default;
+
+void TQtDialog::BuildMenu(const TMenuTemplate& Menu) {
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setNativeMenuBar(false);
+  size_t index = 0;
+  AddMenuLevel(menuBar_, Menu.Items, index, [this](int Id) {
+    if (!Blocked()) SendCommand(Id, nullptr, 0);
+  });
+}
+
+void TQtDialog::BuildControls(const TDlgTemplate& Template) {
+  TDialogUnits units(font());
+  int group = 0;
+  QButtonGroup* radioGroup = nullptr;
+  for (size_t i = 0; i < Template.Items.size(); ++i) {
+    const TDlgItemTemplate& item = Template.Items[i];
+    if (i == 0 || (item.Style & ws_Group)) {
+      group = static_cast<int>(i);
+      radioGroup = nullptr;
+    }
+    QString text = QString::fromLatin1(item.Text ? item.Text : "");
+    QWidget* widget = nullptr;
+    std::unique_ptr<TControlPeer> peer;
+    const int id = item.Id;
+
+    if (IsClass(item, "EDIT")) {
+      auto* edit = new QLineEdit(text, client_);
+      edit->setFrame(item.Style & ws_Border);
+      edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      connect(edit, &QLineEdit::textChanged, this,
+              [this, edit, id] { SendCommand(id, edit, en_Change); });
+      widget = edit;
+      peer = std::make_unique<TQtEditPeer>(edit);
+    } else if (IsClass(item, "BUTTON") && ButtonType(item) == bs_GroupBox) {
+      widget = new QGroupBox(text, client_);
+    } else if (IsClass(item, "BUTTON")) {
+      QAbstractButton* button = nullptr;
+      QButtonGroup* buttonGroup = nullptr;
+      if (IsRadioItem(item)) {
+        auto* radio = new QRadioButton(text, client_);
+        radio->setAutoExclusive(false);
+        // Auto radio buttons of one group keep exactly one checked.
+        if (!radioGroup) radioGroup = new QButtonGroup(this);
+        radioGroup->addButton(radio);
+        buttonGroup = radioGroup;
+        button = radio;
+      } else if (ButtonType(item) == bs_AutoCheckBox) {
+        button = new QCheckBox(text, client_);
+      } else {
+        auto* push = new QPushButton(text, client_);
+        push->setAutoDefault(true);
+        push->setDefault(ButtonType(item) == bs_DefPushButton);
+        button = push;
+      }
+      connect(button, &QAbstractButton::clicked, this,
+              [this, button, id] { SendCommand(id, button, bn_Clicked); });
+      widget = button;
+      peer = std::make_unique<TQtButtonPeer>(button, buttonGroup);
+    } else if ((item.Style & ss_TypeMask) == ss_BlackFrame) {
+      auto* frame = new QFrame(client_);
+      frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+      frame->setLineWidth(1);
+      QPalette palette = frame->palette();
+      palette.setColor(QPalette::WindowText, Qt::black);
+      frame->setPalette(palette);
+      frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+      widget = frame;
+    } else {
+      auto* label = new QLabel(text, client_);
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      Qt::Alignment horizontal = Qt::AlignLeft;
+      if ((item.Style & ss_TypeMask) == ss_Right) horizontal = Qt::AlignRight;
+      if ((item.Style & ss_TypeMask) == ss_Center) horizontal = Qt::AlignHCenter;
+      label->setAlignment(horizontal | Qt::AlignTop);
+      widget = label;
+      peer = std::make_unique<TQtStaticPeer>(label);
+    }
+
+    // Edits and buttons take the focus; a tab stop also by Tab.
+    const bool focusable = dynamic_cast<QLineEdit*>(widget) || dynamic_cast<QAbstractButton*>(widget);
+    if (!focusable)
+      widget->setFocusPolicy(Qt::NoFocus);
+    else
+      widget->setFocusPolicy((item.Style & ws_TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+    widget->setGeometry(units.Rect(item.x, item.y, item.cx, item.cy));
+    widget->setEnabled(!(item.Style & ws_Disabled));
+    widget->setVisible(item.Style & ws_Visible);
+    widget->installEventFilter(this);
+    controls_.push_back(TControl{&item, widget, group, std::move(peer)});
+  }
+}
+
+QWidget* TQtDialog::Item(int Id) const {
+  if (Id == id_Unused) return nullptr;
+  for (const TControl& control : controls_)
+    if (control.Template->Id == Id) return control.Widget;
+  return nullptr;
+}
+
+TControlPeer* TQtDialog::PeerOf(const QWidget* Control) const {
+  for (const TControl& control : controls_)
+    if (control.Widget == Control) return control.Peer.get();
+  return nullptr;
+}
+
+void TQtDialog::Send(TMessage Msg) {
+  if (!object_) return;
+  Msg.Receiver = ToHandle(this);
+  // The object may dispose of itself (closing): this widget only goes
+  // later, from the event loop.
+  object_->DispatchMsg(Msg.Message, Msg);
+}
+
+void TQtDialog::SendCommand(int Id, QWidget* Control, Word NotifyCode) {
+  if (Blocked()) return;
+  Send(CommandMessage(static_cast<Word>(Id), Control ? ToHandle(Control) : nullptr, NotifyCode));
+}
+
+bool TQtDialog::Blocked() const {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal && modal != this;
+}
+
+bool TQtDialog::KeyboardInterfaceActive() const {
+  return modal_ || (Application && object_ && Application->KBHandlerWnd == object_);
+}
+
+bool TQtDialog::event(QEvent* Event) {
+  if (Event->type() == QEvent::WindowActivate || Event->type() == QEvent::WindowDeactivate) {
+    TMessage msg;
+    msg.Message = wm_Activate;
+    msg.WParam = Event->type() == QEvent::WindowActivate ? 1 : wa_Inactive;
+    Send(msg);
+  }
+  return QDialog::event(Event);
+}
+
+bool TQtDialog::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::KeyPress) {
+    if (Blocked()) return true;
+    if (DialogKey(static_cast<QKeyEvent*>(Event))) return true;
+  }
+  return QDialog::eventFilter(Watched, Event);
+}
+
+void TQtDialog::keyPressEvent(QKeyEvent* Event) {
+  // Enter and Escape never end the dialog behind the window object's back.
+  if (!Blocked() && !DialogKey(Event) && Event->key() != Qt::Key_Escape &&
+      Event->key() != Qt::Key_Return && Event->key() != Qt::Key_Enter)
+    QDialog::keyPressEvent(Event);
+}
+
+void TQtDialog::closeEvent(QCloseEvent* Event) {
+  // The window object decides; it destroys the window when it closes.
+  Event->ignore();
+  if (Blocked()) return;
+  TMessage msg;
+  msg.Message = wm_Close;
+  Send(msg);
+}
+
+bool TQtDialog::DialogKey(QKeyEvent* Event) {
+  if (!KeyboardInterfaceActive()) return false;
+  const Qt::KeyboardModifiers modifiers =
+      Event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  if (modifiers != Qt::NoModifier) return false;
+  const int focused = FocusedControl();
+  switch (Event->key()) {
+    case Qt::Key_Tab:
+      MoveTab(!(Event->modifiers() & Qt::ShiftModifier));
+      return true;
+    case Qt::Key_Backtab:
+      MoveTab(false);
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      // An edit uses the arrows itself.
+      if (focused >= 0 && dynamic_cast<QLineEdit*>(controls_[focused].Widget)) return false;
+      MoveInGroup(Event->key() == Qt::Key_Right || Event->key() == Qt::Key_Down);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      // The focused push button, or else the default one.
+      int target = -1;
+      if (focused >= 0 && IsPushButtonItem(*controls_[focused].Template)) target = focused;
+      for (size_t i = 0; target < 0 && i < controls_.size(); ++i)
+        if (IsPushButtonItem(*controls_[i].Template) &&
+            ButtonType(*controls_[i].Template) == bs_DefPushButton)
+          target = static_cast<int>(i);
+      if (target >= 0) {
+        if (controls_[target].Widget->isEnabled())
+          SendCommand(controls_[target].Template->Id, controls_[target].Widget, bn_Clicked);
+      } else {
+        SendCommand(id_Ok, nullptr, 0);
+      }
+      return true;
+    }
+    case Qt::Key_Escape:
+      SendCommand(id_Cancel, Item(id_Cancel), bn_Clicked);
+      return true;
+    default:
+      return false;
+  }
+}
+
+int TQtDialog::FocusedControl() const {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return -1;
+  for (size_t i = 0; i < controls_.size(); ++i)
+    if (controls_[i].Widget == focus || controls_[i].Widget->isAncestorOf(focus))
+      return static_cast<int>(i);
+  return -1;
+}
+
+bool TQtDialog::CanFocus(int Index) const {
+  const QWidget* widget = controls_[Index].Widget;
+  return widget->focusPolicy() != Qt::NoFocus && widget->isEnabled() && widget->isVisibleTo(this);
+}
+
+void TQtDialog::MoveTab(bool Forward) {
+  const int count = static_cast<int>(controls_.size());
+  if (count == 0) return;
+  const int current = FocusedControl();
+  const int start = current < 0 ? (Forward ? -1 : 0) : current;
+  for (int step = 1; step <= count; ++step) {
+    int i = ((start + (Forward ? step : -step)) % count + count) % count;
+    const TControl& candidate = controls_[i];
+    if (!(candidate.Template->Style & ws_TabStop) || !CanFocus(i)) continue;
+    // A radio group is one stop, entered at its checked button.
+    if (IsRadioItem(*candidate.Template)) {
+      if (current >= 0 && controls_[current].Group == candidate.Group &&
+          IsRadioItem(*controls_[current].Template))
+        continue;
+      for (int j = candidate.Group; j < count && controls_[j].Group == candidate.Group; ++j)
+        if (IsRadioItem(*controls_[j].Template) && CanFocus(j) &&
+            static_cast<QAbstractButton*>(controls_[j].Widget)->isChecked()) {
+          i = j;
+          break;
+        }
+    }
+    controls_[i].Widget->setFocus(Forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return;
+  }
+}
+
+void TQtDialog::MoveInGroup(bool Forward) {
+  const int current = FocusedControl();
+  if (current < 0) return;
+  const int group = controls_[current].Group;
+  int end = group;
+  while (end < static_cast<int>(controls_.size()) && controls_[end].Group == group) ++end;
+  const int size = end - group;
+  for (int step = 1; step < size; ++step) {
+    int offset = current - group + (Forward ? step : -step);
+    int i = group + (offset % size + size) % size;
+    if (!CanFocus(i)) continue;
+    controls_[i].Widget->setFocus(Qt::OtherFocusReason);
+    // Moving onto an auto radio button selects it.
+    if (IsRadioItem(*controls_[i].Template))
+      static_cast<QAbstractButton*>(controls_[i].Widget)->click();
+    return;
+  }
+}
