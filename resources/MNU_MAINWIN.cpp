@@ -1,0 +1,14 @@
+#include "resources/ResourceIds.h"
+#include "resources/Resources.h"
+
+namespace {
+
+constexpr TMenuItemTemplate Items[] = {
+    {mf_Popup | mf_End, 0, "&Help"},
+    {0, cm_HelpUitleg, "&Uitleg"},
+    {mf_End, cm_HelpInfo, "&Info"},
+};
+
+}  // namespace
+
+const TMenuTemplate MNU_MAINWIN_Template = {MNU_MAINWIN, Items};

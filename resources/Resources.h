@@ -1,0 +1,12 @@
+// The program's resources: the dialogs, the menu and the icon.
+#pragma once
+
+#include "platform/TResource.h"
+
+extern const TDlgTemplate DLG_MAINWIN_Template;
+extern const TDlgTemplate DLG_UITLEG_Template;
+extern const TMenuTemplate MNU_MAINWIN_Template;
+extern const TIconTemplate ICO_MAINWIN_Template;
+
+// All of them, for the window system.
+const TResourceTable& KVTResources();
