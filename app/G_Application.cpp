@@ -1,0 +1,3 @@
+#include "app/T_Application.h"
+
+T_Application G_Application;
