@@ -81,6 +81,8 @@ const CliCase kCases[] = {
     {"Version", {"--version"}, 0, "KVT v1.0\n", ""},
 };
 
+void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
+
 class KvtCalcCli : public ::testing::TestWithParam<CliCase> {};
 
 TEST_P(KvtCalcCli, Run) {

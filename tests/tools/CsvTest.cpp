@@ -60,6 +60,8 @@ const ReadCase kReadCases[] = {
     {"MalformedRowDoesNotSpill", "\"a\"x\nb\n", {{{"ax"}, true}, {{"b"}}}},
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
 class CsvReadTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(CsvReadTest, Rows) { EXPECT_EQ(ReadAll(GetParam().input), GetParam().rows); }

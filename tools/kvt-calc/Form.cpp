@@ -1,10 +1,10 @@
 #include "tools/kvt-calc/Form.h"
 
-#include <cstring>
 #include <string_view>
 #include <utility>
 
 #include "core/T_MainWindow.h"
+#include "form/FieldText.h"
 #include "form/SetCheck.h"
 #include "form/T_MainDlgBuf.h"
 #include "platform/MessageBox.h"
@@ -19,9 +19,7 @@ constexpr char kRefused[] = "?";
 template <std::size_t N>
 bool Type(char (&Field)[N], std::string_view Text) {
   const bool fits = Text.size() < N && Text.find('\0') == std::string_view::npos;
-  if (!fits) Text = kRefused;
-  std::memcpy(Field, Text.data(), Text.size());
-  Field[Text.size()] = '\0';
+  StoreText(Field, std::string(fits ? Text : kRefused));
   return fits;
 }
 
@@ -78,7 +76,7 @@ FormResult RunForm(const FormInput& Input) {
   if (!result.Message.empty()) return result;
 
   result.Ok = true;
-  result.Str_kans.assign(buf.Str_kans, strnlen(buf.Str_kans, sizeof buf.Str_kans));
+  result.Str_kans = FieldText(buf.Str_kans);
   result.kans = w.kans;
   result.Meth = w.Meth;
   return result;

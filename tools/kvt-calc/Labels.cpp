@@ -1,23 +1,14 @@
 #include "tools/kvt-calc/Labels.h"
 
-// TEMPORARY: the button texts of DLG_MAINWIN, until the dialog resource is
-// available as data; then they are taken from there.
+#include "resources/Resources.h"
+
 namespace {
 
+// The text of the control Id in the main form's dialog template.
 const char* ControlText(int Id) {
-  switch (Id) {
-    case id_LT: return "P(x  <  k)";
-    case id_LE: return "P(x <= k)";
-    case id_EQ: return "P(x  =  k)";
-    case id_GE: return "P(x >= k)";
-    case id_GT: return "P(x  >  k)";
-    case id_BinomiaalFormule: return "Binomiale verdeling, formule";
-    case id_BinomiaalNormaal: return "Binomiale verdeling, normaal benaderd";
-    case id_PoissonFormule: return "Poisson verdeling, formule";
-    case id_PoissonNormaal: return "Poisson verdeling, normaal benaderd";
-    case id_Hypergeometrisch: return "Hypergeometrische verdeling";
-    default: return "";
-  }
+  for (const TDlgItemTemplate& item : DLG_MAINWIN_Template.Items)
+    if (item.Id == Id) return item.Text;
+  return "";
 }
 
 }  // namespace

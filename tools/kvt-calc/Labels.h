@@ -1,4 +1,5 @@
-// The labels of the main form's relation and method buttons.
+// The labels of the main form's relation and method buttons, as the
+// dialog template gives them.
 #pragma once
 
 #include "core/T_Codes.h"
