@@ -1,13 +1,46 @@
+#include <cfloat>
 #include <cmath>
 
 #include "math/KVTMath.h"
+#include "math/Termen.h"
+#include "math/Zadelpunt.h"
 
-Extended Poisson(Extended lambda, Longint k) {
+namespace {
+
+// e^-lambda lambda^k / k!, the power and factorial built up together.
+Term PoissonRecht(Extended lambda, Longint k) {
   Extended a = 1;
   for (Longint i = 1; i <= k; ++i) {
     a = a * lambda;
     a = a / static_cast<Extended>(i);
   }
   const Extended e = std::exp(-lambda);
-  return e * a;
+  const Extended t = e * a;
+  // a runs monotonically up to its largest value and then down, so a finite
+  // a and normal e and result mean no intermediate value lost precision.
+  const bool goed = lambda == 0 || (std::isfinite(a) && e >= LDBL_MIN && t >= LDBL_MIN);
+  return {t, goed};
+}
+
+// Saddle-point form: exp(-StirlingFout(k) - Afwijking(k, lambda)) / sqrt(2 pi k).
+Extended PoissonZadelpunt(Extended lambda, Longint k) {
+  if (lambda == 0) return k == 0 ? 1 : 0;
+  if (k == 0) return std::exp(-lambda);
+  const Extended e = -StirlingFout(k) - Afwijking(k, lambda);
+  return std::exp(e) / std::sqrt(TweePi * k);
+}
+
+}  // namespace
+
+Term PoissonTerm(Extended lambda, Longint k) {
+  if (k < 0) return {0, true};
+  if (k <= MaxRechteStappen) {
+    const Term t = PoissonRecht(lambda, k);
+    if (t.recht) return t;
+  }
+  return {PoissonZadelpunt(lambda, k), false};
+}
+
+Extended Poisson(Extended lambda, Longint k) {
+  return PoissonTerm(lambda, k).waarde;
 }

@@ -1,14 +1,17 @@
+#include <cmath>
+
 #include "math/KVTMath.h"
+#include "math/Som.h"
+#include "math/Termen.h"
 
 Extended PoissonCumulatief(Extended lambda, Longint k1, Longint k2) {
   if (k1 > k2) return 0;
-  Longint i = k1;
-  Extended t = Poisson(lambda, k1);
-  Extended s = t;
-  while (i < k2) {
-    ++i;
-    t = (lambda / static_cast<Extended>(i)) * t;
-    s = s + t;
-  }
-  return s;
+  if (k1 < 0) k1 = 0;
+  if (k1 > k2) return 0;
+  const Extended top = std::floor(lambda);
+  return Som(
+      k1, k2, top < k2 ? static_cast<Longint>(top) : k2,
+      [&](Longint i) { return PoissonTerm(lambda, i); },
+      [&](Longint i) { return lambda / static_cast<Extended>(i + 1); },
+      [&](Longint i) { return static_cast<Extended>(i) / lambda; });
 }

@@ -55,7 +55,7 @@ TEST(BinomiaalCumulatief, Ranges) {
 }
 
 TEST(BinomiaalCumulatief, SingleTermRangeIsTheTermItself) {
-  const Longint ns[] = {0, 1, 10, 57, 400, 1000};
+  const Longint ns[] = {0, 1, 10, 57, 400, 1000, 20000, 99999};
   const Extended ps[] = {0, 1e-9L, 0.2L, 0.5L, 0.73L, 1 - 1e-12L, 1};
   for (Longint n : ns)
     for (Extended p : ps)

@@ -18,7 +18,7 @@ TEST(HyperGeo, Terms) {
 }
 
 TEST(HyperGeo, SinglePointSupportIsExactlyOne) {
-  const Longint Ns[] = {1, 20, 1000, 16000};
+  const Longint Ns[] = {1, 20, 1000, 16000, 99999};
   for (Longint N : Ns)
     for (Longint n = 0; n <= N; n += 1 + N / 5) {
       EXPECT_EQ(HyperGeo(N, n, 0, 0), 1) << N << " " << n;

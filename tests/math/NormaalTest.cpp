@@ -30,3 +30,22 @@ TEST(Normaal, PointsAtEqualDistanceAddUpToOneExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+// z beyond the range of the exponential (z above about 150.7), up to an
+// infinite quotient: the limits 1 above the mean and 0 below it.
+TEST(Normaal, FarTailsReachTheLimitsWithoutNaN) {
+  struct Case { Extended x, sigma, mu, expected; };
+  const Case cases[] = {
+      {0.5L, 0x1p-16445L, 0, 1},  {-0.5L, 0x1p-16445L, 0, 0},   // quotient overflows
+      {99999.5L, 1e-2470L, 1e-4935L, 1}, {-0.5L, 1e-2470L, 1e-4935L, 0},
+      {200, 1, 0, 1},             {-200, 1, 0, 0},
+      {1e4000L, 1, 0, 1},         {-1e4000L, 1, 0, 0},
+      {1e4930L, 1e-4930L, 0, 1},  {-1e4930L, 1e-4930L, 0, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Normaal(c.x, c.sigma, c.mu), c.expected) << c.x << " " << c.sigma << " " << c.mu;
+}
+
+}  // namespace

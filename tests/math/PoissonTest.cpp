@@ -33,9 +33,9 @@ TEST(PoissonCumulatief, Ranges) {
 }
 
 TEST(PoissonCumulatief, SingleTermRangeIsTheTermItself) {
-  const Extended lambdas[] = {0, 1e-7L, 0.5L, 2, 14, 250.5L, 999};
+  const Extended lambdas[] = {0, 1e-7L, 0.5L, 2, 14, 250.5L, 999, 15000.5L, 99999};
   for (Extended lambda : lambdas)
-    for (Longint k = 0; k <= 1000; k += 37)
+    for (Longint k = 0; k <= 99999; k += k < 1100 ? 37 : 4999)
       EXPECT_EQ(PoissonCumulatief(lambda, k, k), Poisson(lambda, k)) << lambda << " " << k;
 }
 

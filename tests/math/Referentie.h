@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/hypergeometric.hpp>
@@ -24,11 +25,20 @@ using Binom = boost::math::binomial_distribution<Extended, Beleid>;
 using Pois = boost::math::poisson_distribution<Extended, Beleid>;
 using Hyper = boost::math::hypergeometric_distribution<Extended, Beleid>;
 
+struct Bereik {
+  Longint k1, k2;
+};
+
+// The ranges of the relations <, <=, >= and > for count k of a sample of n.
+inline std::vector<Bereik> Bereiken(Longint n, Longint k) {
+  return {{0, k - 1}, {0, k}, {k, n}, {k + 1, n}};
+}
+
 // P(k1 <= X <= k2) from the distribution function, on the side where the
 // subtracted part is the smaller one. lo..hi is the support; `onzeker` gets
 // the size of the subtracted part, which bounds the reference's own error.
 template <class Dist>
-Extended Bereik(const Dist& d, Longint lo, Longint hi, Longint k1, Longint k2, Extended* onzeker) {
+Extended BereikKans(const Dist& d, Longint lo, Longint hi, Longint k1, Longint k2, Extended* onzeker) {
   k1 = std::max(k1, lo);
   k2 = std::min(k2, hi);
   *onzeker = 0;

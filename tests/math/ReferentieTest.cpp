@@ -9,16 +9,6 @@ namespace {
 
 constexpr Extended kRel = 1e-15L;
 
-struct Bereiken {
-  Longint k1, k2;
-};
-
-// The ranges of the relations <, <=, >=, > for the count k of a sample of n.
-void VoorElkBereik(Longint n, Longint k, auto&& f) {
-  const Bereiken b[] = {{0, k - 1}, {0, k}, {k, n}, {k + 1, n}};
-  for (const Bereiken& r : b) f(r.k1, r.k2);
-}
-
 std::vector<Longint> Tellingen(Longint n) {
   std::vector<Longint> ks;
   for (Longint k = 0; k <= n; k += 1 + n / 23) ks.push_back(k);
@@ -35,13 +25,14 @@ TEST(Referentie, Binomiaal) {
       for (Longint k : Tellingen(n)) {
         const Extended pdf = boost::math::pdf(d, static_cast<Extended>(k));
         EXPECT_TRUE(ref::Klopt(Binomiaal(n, k, p), pdf, kRel)) << n << " " << k << " " << p;
-        VoorElkBereik(n, k, [&](Longint k1, Longint k2) {
+        for (const ref::Bereik& b : ref::Bereiken(n, k)) {
+          const Longint k1 = b.k1, k2 = b.k2;
           Extended onz;
-          const Extended r = ref::Bereik(d, 0, n, k1, k2, &onz);
+          const Extended r = ref::BereikKans(d, 0, n, k1, k2, &onz);
           EXPECT_TRUE(ref::Klopt(BinomiaalCumulatief(n, k1, k2, p), r, kRel, onz))
               << n << " " << k1 << ".." << k2 << " " << p << ": " << BinomiaalCumulatief(n, k1, k2, p)
               << " vs " << r;
-        });
+        }
       }
     }
 }
@@ -56,12 +47,13 @@ TEST(Referentie, Poisson) {
       for (Longint k : Tellingen(n)) {
         const Extended pdf = boost::math::pdf(d, static_cast<Extended>(k));
         EXPECT_TRUE(ref::Klopt(Poisson(lambda, k), pdf, kRel)) << lambda << " " << k;
-        VoorElkBereik(n, k, [&](Longint k1, Longint k2) {
+        for (const ref::Bereik& b : ref::Bereiken(n, k)) {
+          const Longint k1 = b.k1, k2 = b.k2;
           Extended onz;
-          const Extended r = ref::Bereik(d, 0, MaxLongint, k1, k2, &onz);
+          const Extended r = ref::BereikKans(d, 0, MaxLongint, k1, k2, &onz);
           EXPECT_TRUE(ref::Klopt(PoissonCumulatief(lambda, k1, k2), r, kRel, onz))
               << lambda << " " << k1 << ".." << k2 << ": " << PoissonCumulatief(lambda, k1, k2) << " vs " << r;
-        });
+        }
       }
     }
 }
@@ -78,13 +70,14 @@ TEST(Referentie, HyperGeo) {
       for (Longint k : Tellingen(n)) {
         const Extended pdf = (k < lo || k > hi) ? 0 : boost::math::pdf(d, static_cast<Extended>(k));
         EXPECT_TRUE(ref::Klopt(HyperGeo(N, n, M, k), pdf, kRel)) << N << " " << n << " " << M << " " << k;
-        VoorElkBereik(n, k, [&](Longint k1, Longint k2) {
+        for (const ref::Bereik& b : ref::Bereiken(n, k)) {
+          const Longint k1 = b.k1, k2 = b.k2;
           Extended onz;
-          const Extended r = ref::Bereik(d, lo, hi, k1, k2, &onz);
+          const Extended r = ref::BereikKans(d, lo, hi, k1, k2, &onz);
           EXPECT_TRUE(ref::Klopt(HyperGeoCumulatief(N, n, M, k1, k2), r, kRel, onz))
               << N << " " << n << " " << M << " " << k1 << ".." << k2 << ": "
               << HyperGeoCumulatief(N, n, M, k1, k2) << " vs " << r;
-        });
+        }
       }
     }
 }

@@ -1,0 +1,16 @@
+// Building blocks of the saddle-point form of binomial, Poisson and
+// hypergeometric terms: the form stays inside the Extended range where the
+// factorials and powers of the formulas do not.
+#pragma once
+
+#include "math/KVTTypes.h"
+
+inline constexpr Extended TweePi = 6.283185307179586476925286766559L;
+
+// log x! - ((x + 1/2) log x - x + log(2 pi) / 2): the error of Stirling's
+// formula for x!, for x >= 1.
+Extended StirlingFout(Longint x);
+
+// x log(x / m) + m - x for x >= 0, m > 0: the deviation of a count x from
+// the mean m, always >= 0, computed without cancellation when x is near m.
+Extended Afwijking(Extended x, Extended m);
