@@ -54,5 +54,5 @@ Term BinomiaalTerm(Longint n, Longint k, Extended p) {
 }
 
 Extended Binomiaal(Longint n, Longint k, Extended p) {
-  return BinomiaalTerm(n, k, p).waarde;
+  return AlsKans(BinomiaalTerm(n, k, p).waarde);
 }

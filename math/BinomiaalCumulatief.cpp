@@ -19,7 +19,7 @@ Extended BinomiaalCumulatief(Longint n, Longint k1, Longint k2, Extended p) {
   // Below the most likely count p > 0, so q / p exists where it is used.
   const Extended rTerug = p > 0 ? q / p : 0;
   const Extended top = std::floor((static_cast<Extended>(n) + 1) * p);
-  return Som(
+  return AlsKans(Som(
       k1, k2, top < k2 ? static_cast<Longint>(top) : k2,
       [&](Longint i) { return BinomiaalTerm(n, i, p); },
       [&](Longint i) {
@@ -31,5 +31,5 @@ Extended BinomiaalCumulatief(Longint n, Longint k1, Longint k2, Extended p) {
         const Extended f = static_cast<Extended>(i) /
                            static_cast<Extended>(CheckedAdd(CheckedSub(n, i), 1));
         return f * rTerug;
-      });
+      }));
 }

@@ -69,5 +69,5 @@ Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k) {
 }
 
 Extended HyperGeo(Longint Npop, Longint n, Longint M, Longint k) {
-  return HyperGeoTerm(Npop, n, M, k).waarde;
+  return AlsKans(HyperGeoTerm(Npop, n, M, k).waarde);
 }

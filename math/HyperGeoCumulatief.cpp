@@ -16,7 +16,7 @@ Extended HyperGeoCumulatief(Longint Npop, Longint n, Longint M, Longint k1, Long
     Extended s = 0;
     for (Longint i = k1;; ++i) {
       s = HyperGeo(Npop, n, M, i) + s;
-      if (i == k2) return s;
+      if (i == k2) return AlsKans(s);
     }
   }
 
@@ -28,7 +28,7 @@ Extended HyperGeoCumulatief(Longint Npop, Longint n, Longint M, Longint k1, Long
   if (k1 > k2) return 0;
   const Extended nn = n, mm = M, vrij = Npop - M - n;  // vrij = counts without, minus n
   const Longint top = static_cast<Longint>(((nn + 1) * (mm + 1)) / (static_cast<Extended>(Npop) + 2));
-  return Som(
+  return AlsKans(Som(
       k1, k2, top,
       [&](Longint i) { return HyperGeoTerm(Npop, n, M, i); },
       [&](Longint i) {
@@ -38,5 +38,5 @@ Extended HyperGeoCumulatief(Longint Npop, Longint n, Longint M, Longint k1, Long
       [&](Longint i) {
         const Extended x = i;
         return (x * (vrij + x)) / ((mm - x + 1) * (nn - x + 1));
-      });
+      }));
 }

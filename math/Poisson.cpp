@@ -42,5 +42,5 @@ Term PoissonTerm(Extended lambda, Longint k) {
 }
 
 Extended Poisson(Extended lambda, Longint k) {
-  return PoissonTerm(lambda, k).waarde;
+  return AlsKans(PoissonTerm(lambda, k).waarde);
 }

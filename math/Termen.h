@@ -38,6 +38,10 @@ inline Drager HyperGeoDrager(Longint Npop, Longint n, Longint M) {
 // The loop steps of the straight hypergeometric formula for term k.
 Longint HyperGeoStappen(Longint Npop, Longint n, Longint M, Longint k);
 
+// Rounding in long products and sums can leave a probability just above 1;
+// the exact value never is.
+inline Extended AlsKans(Extended x) { return x > 1 ? 1 : x; }
+
 Term BinomiaalTerm(Longint n, Longint k, Extended p);
 Term PoissonTerm(Extended lambda, Longint k);
 Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "math/KVTMath.h"
 #include "math/KVTMathInternal.h"
 
@@ -61,6 +63,28 @@ TEST(BinomiaalCumulatief, SingleTermRangeIsTheTermItself) {
     for (Extended p : ps)
       for (Longint k = 0; k <= n; k += 1 + n / 7)
         EXPECT_EQ(BinomiaalCumulatief(n, k, k, p), Binomiaal(n, k, p)) << n << " " << k << " " << p;
+}
+
+}  // namespace
+
+namespace {
+
+// Where the sum runs from its first term, it stops only where the remaining
+// terms cannot change it: the same bits as adding every term of the range
+// (and a sum that rounding lifts above 1 becomes 1).
+TEST(BinomiaalCumulatief, EarlyStopKeepsEveryBit) {
+  struct Case { Longint n, k1, k2; Extended p; };
+  const Case cases[] = {{100, 10, 100, 0.05L}, {1000, 0, 1000, 0.3L}, {1000, 400, 1000, 0.37L},
+                        {60, 0, 60, 0.999L},   {500, 3, 500, 1e-4L}};
+  for (const Case& c : cases) {
+    const Extended r = c.p / (1 - c.p);
+    Extended t = Binomiaal(c.n, c.k1, c.p), s = t;
+    for (Longint i = c.k1; i < c.k2; ++i) {
+      t = ((static_cast<Extended>(c.n - i) / (i + 1)) * r) * t;
+      s = s + t;
+    }
+    EXPECT_EQ(BinomiaalCumulatief(c.n, c.k1, c.k2, c.p), std::min(s, 1.0L)) << c.n << " " << c.k1 << ".." << c.k2;
+  }
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST(GroteInvoer, BuitenHetBereikVanDeRechteFormule) {
 }
 
 // A random sample of valid forms (fixed seed): every call the methods can
-// make gives a finite probability.
+// make gives a finite probability, never above 1.
 TEST(GroteInvoer, WillekeurigeInvoerBlijftEindig) {
   std::mt19937_64 gen(20261222);
   auto geheel = [&](Longint hi) { return std::uniform_int_distribution<Longint>(0, hi)(gen); };
@@ -159,7 +159,7 @@ TEST(GroteInvoer, WillekeurigeInvoerBlijftEindig) {
       default: return geheel(1000) / 1000.0L;
     }
   };
-  auto eindig = [](Extended x) { return std::isfinite(x) && x >= 0 && x <= 1 + 1e-12L; };
+  auto eindig = [](Extended x) { return std::isfinite(x) && x >= 0 && x <= 1; };
   for (int i = 0; i < 1500; ++i) {
     const Longint N = geheel(99999);
     const Longint n = geheel(1) ? geheel(N) : geheel(99999);

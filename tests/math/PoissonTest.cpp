@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "math/KVTMath.h"
 
 namespace {
@@ -37,6 +39,26 @@ TEST(PoissonCumulatief, SingleTermRangeIsTheTermItself) {
   for (Extended lambda : lambdas)
     for (Longint k = 0; k <= 99999; k += k < 1100 ? 37 : 4999)
       EXPECT_EQ(PoissonCumulatief(lambda, k, k), Poisson(lambda, k)) << lambda << " " << k;
+}
+
+}  // namespace
+
+namespace {
+
+// Where the sum runs from its first term, it stops only where the remaining
+// terms cannot change it: the same bits as adding every term of the range
+// (and a sum that rounding lifts above 1 becomes 1).
+TEST(PoissonCumulatief, EarlyStopKeepsEveryBit) {
+  struct Case { Extended lambda; Longint k1, k2; };
+  const Case cases[] = {{2, 3, 30}, {2, 0, 1000}, {14, 0, 500}, {250.5L, 200, 5000}, {1e-5L, 1, 99}};
+  for (const Case& c : cases) {
+    Extended t = Poisson(c.lambda, c.k1), s = t;
+    for (Longint i = c.k1 + 1; i <= c.k2; ++i) {
+      t = (c.lambda / i) * t;
+      s = s + t;
+    }
+    EXPECT_EQ(PoissonCumulatief(c.lambda, c.k1, c.k2), std::min(s, 1.0L)) << c.lambda << " " << c.k1 << ".." << c.k2;
+  }
 }
 
 }  // namespace
