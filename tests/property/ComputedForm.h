@@ -1,0 +1,61 @@
+// What must hold of the main window after a successful "Bereken kans":
+// the record lies in range, P is finite (and a probability for the exact
+// methods), and the transfer buffer shows the record in the form's texts
+// with exactly one radio button of each group checked. Shared by the
+// property test and the fuzz target of the compute command.
+#pragma once
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "core/T_MainWindow.h"
+#include "form/FieldText.h"
+#include "form/NumberText.h"
+#include "form/T_MainDlgBuf.h"
+
+// How far an exact method's P may lie outside [0, 1]. The closed formula
+// of the binomial term raises the rounded 1 - p to the power n - k by
+// repeated squaring, and each squaring doubles the relative error: about
+// n rounding units for the whole sum, 1.1e-14 at n = 99999.
+inline Extended ExactSlack(Longint n) { return 1e-15L + Extended(n) * LDBL_EPSILON; }
+
+inline bool IsExactMethod(T_Meth Meth) {
+  return Meth == id_BinomiaalFormule || Meth == id_PoissonFormule || Meth == id_Hypergeometrisch;
+}
+
+// The radio button checked in a group, or 0 unless exactly one is.
+template <int First>
+int CheckedButton(const T_CheckWords<First>& Words) {
+  int checked = 0, count = 0;
+  for (int i = First; i < First + 5; ++i)
+    if (Words[i] != bf_Unchecked) {
+      checked = i;
+      count += Words[i] == bf_Checked ? 1 : 2;
+    }
+  return count == 1 ? checked : 0;
+}
+
+// The first property that the window breaks, or an empty text.
+inline std::string ComputedFormFault(const T_MainWindow& w) {
+  const auto& buf = *static_cast<const T_MainDlgBuf*>(w.TransferBuffer);
+  if (!std::isfinite(w.kans)) return "P is not finite";
+  if (IsExactMethod(w.Meth) && (w.kans < -ExactSlack(w.n) || w.kans > 1 + ExactSlack(w.n)))
+    return "P of an exact method outside [0, 1]";
+  if (w.Meth < id_BinomiaalFormule || w.Meth > id_Hypergeometrisch) return "no method used";
+  if (CheckedButton(buf.Opt_Meth) != w.Meth) return "method buttons do not show the method used";
+  if (CheckedButton(buf.Opt_Oper) != w.Oper) return "relation buttons do not show the relation";
+  if (buf.Opt_Onafh != (w.OptOnafh ? bf_Checked : bf_Unchecked) ||
+      buf.Opt_Zoek != (w.OptZoek ? bf_Checked : bf_Unchecked))
+    return "check boxes do not show the options";
+
+  const std::string_view shown = FieldText(buf.Str_kans);
+  if (shown.size() != 7) return "P is not shown in 7 characters";
+  if (shown != RealToText(w.kans, 7, 5, C_MaxRealStr)) return "P shown is not kans";
+  if (FieldText(buf.Str_n) != LongToText(w.n, C_MaxLongStr) ||
+      FieldText(buf.Str_k) != LongToText(w.k, C_MaxLongStr) ||
+      FieldText(buf.Str_Npop) != LongToText(w.Npop, C_MaxLongStr) ||
+      FieldText(buf.Str_p) != RealToText(w.p, 7, 5, C_MaxRealStr))
+    return "inputs are not shown in their canonical texts";
+  return {};
+}
