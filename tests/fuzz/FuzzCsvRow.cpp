@@ -1,0 +1,124 @@
+// kvt-calc's CSV reader on any bytes, and each record it reads through the
+// batch computation. The first byte sets the record's byte limit. Checked:
+// - input without quotes splits at the line ends and commas, within the
+//   limit, exactly as a plain splitter does;
+// - a well-formed record written back with AppendCsvCell reads as the same
+//   cells;
+// - every batch output row is one well-formed record of twelve cells that
+//   repeats the first eight input cells, and a computed P is a finite value
+//   shown in 7 characters.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/fuzz/FuzzCheck.h"
+#include "tools/kvt-calc/BatchRow.h"
+#include "tools/kvt-calc/CsvRow.h"
+#include "tools/kvt-calc/CsvWrite.h"
+
+namespace {
+
+// Records of text without quotes, each limited to MaxBytes as the reader
+// limits them: separators count, the line end does not.
+std::vector<CsvRow> SplitPlain(const std::string& Text, std::size_t MaxBytes) {
+  std::vector<CsvRow> rows;
+  std::size_t i = 0;
+  while (i < Text.size()) {
+    CsvRow row;
+    row.Cells.emplace_back();
+    std::size_t left = MaxBytes;
+    for (; i < Text.size() && Text[i] != '\n' && Text[i] != '\r'; ++i) {
+      if (left == 0) {
+        row.Malformed = true;
+        continue;
+      }
+      --left;
+      if (Text[i] == ',') row.Cells.emplace_back();
+      else row.Cells.back() += Text[i];
+    }
+    if (i < Text.size()) i += Text.compare(i, 2, "\r\n") == 0 ? 2 : 1;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::string Join(const std::vector<std::string>& Cells) {
+  std::string line;
+  for (std::size_t i = 0; i < Cells.size(); ++i) {
+    if (i) line += ',';
+    AppendCsvCell(line, Cells[i]);
+  }
+  return line + "\n";
+}
+
+CsvRow ReadOne(const std::string& Text) {
+  std::istringstream in(Text);
+  CsvRow row;
+  FUZZ_CHECK(ReadCsvRow(in, row), "nothing read from '%s'", Text.c_str());
+  FUZZ_CHECK(in.peek() == std::char_traits<char>::eof(), "'%s' is more than one record",
+             Text.c_str());
+  return row;
+}
+
+void CheckBatchRow(const CsvRow& Row) {
+  std::string out;
+  AppendBatchRow(Row, out);
+  const CsvRow back = ReadOne(out);
+  FUZZ_CHECK(!back.Malformed && back.Cells.size() == 12, "output '%s'", out.c_str());
+  for (std::size_t i = 0; i < 8; ++i) {
+    const std::string in = i < Row.Cells.size() ? Row.Cells[i] : "";
+    FUZZ_CHECK(back.Cells[i] == in, "output '%s' changes cell %zu", out.c_str(), i);
+  }
+  const std::string &shown = back.Cells[8], &precise = back.Cells[9], &fout = back.Cells[11];
+  if (!fout.empty()) {
+    FUZZ_CHECK(shown.empty() && precise.empty(), "output '%s'", out.c_str());
+    return;
+  }
+  FUZZ_CHECK(shown.size() == 7 && shown.find_first_of("NI") == std::string::npos,
+             "output '%s': P '%s'", out.c_str(), shown.c_str());
+  char* end = nullptr;
+  const long double v = std::strtold(precise.c_str(), &end);
+  FUZZ_CHECK(!precise.empty() && *end == 0 && std::isfinite(v), "output '%s': P_precies '%s'",
+             out.c_str(), precise.c_str());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  if (Size == 0) return 0;
+  const std::size_t maxBytes = Data[0] == 0 ? C_MaxCsvRowBytes : Data[0];
+  const std::string text(reinterpret_cast<const char*>(Data) + 1, Size - 1);
+
+  std::istringstream in(text);
+  std::vector<CsvRow> rows;
+  for (CsvRow row; ReadCsvRow(in, row, maxBytes);) {
+    FUZZ_CHECK(rows.size() < text.size(), "more records than bytes");
+    std::size_t bytes = row.Cells.size() - 1;
+    for (const std::string& cell : row.Cells) bytes += cell.size();
+    FUZZ_CHECK(bytes <= maxBytes, "a record of %zu bytes kept, limit %zu", bytes, maxBytes);
+    rows.push_back(row);
+  }
+  FUZZ_CHECK(rows.empty() == text.empty(), "%zu records from %zu bytes", rows.size(), text.size());
+
+  if (text.find('"') == std::string::npos) {
+    const std::vector<CsvRow> want = SplitPlain(text, maxBytes);
+    FUZZ_CHECK(rows.size() == want.size(), "%zu records, plain split %zu", rows.size(),
+               want.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      FUZZ_CHECK(rows[i].Cells == want[i].Cells && rows[i].Malformed == want[i].Malformed,
+                 "record %zu differs from the plain split", i);
+  }
+
+  for (const CsvRow& row : rows) {
+    if (!row.Malformed) {
+      const CsvRow back = ReadOne(Join(row.Cells));
+      FUZZ_CHECK(!back.Malformed && back.Cells == row.Cells, "record does not read back");
+    }
+    CheckBatchRow(row);
+  }
+  return 0;
+}
