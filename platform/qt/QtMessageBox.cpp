@@ -63,6 +63,8 @@ int QtMessageBox(HWND Owner, const char* Text, const char* Caption, unsigned Fla
     box.setEscapeButton(ok);
   }
   box.exec();
+  // The owner becomes the active window again, with its focus where it was.
+  if (owner) owner->activateWindow();
   switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes: return id_Yes;
     case QMessageBox::No: return id_No;

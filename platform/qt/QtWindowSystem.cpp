@@ -48,7 +48,11 @@ HWND TQtWindowSystem::CreateDialog(const TResName& Template, HWND Owner, TWindow
 
 int TQtWindowSystem::RunModal(HWND Dialog) {
   TQtDialog* dialog = DialogOf(Dialog);
-  return dialog ? dialog->exec() : em_InvalidWindow;
+  if (!dialog) return em_InvalidWindow;
+  int result = dialog->exec();
+  // The owner becomes the active window again, with its focus where it was.
+  if (QWidget* owner = dialog->parentWidget()) owner->activateWindow();
+  return result;
 }
 
 void TQtWindowSystem::EndDialog(HWND Dialog, int RetValue) {

@@ -1,0 +1,127 @@
+// The Help menu: the explanation dialog and the information box.
+#include <algorithm>
+
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/MessageBox.h"
+#include "tests/app/MainWindowFixture.h"
+
+namespace {
+
+enum class CloseUitleg { OkButton, Enter, Escape, CloseCommand };
+
+// The explanation's texts from top to bottom.
+QStringList TextsTopDown(QWidget* Dialog) {
+  QList<QLabel*> labels = Dialog->findChildren<QLabel*>();
+  std::sort(labels.begin(), labels.end(),
+            [](QLabel* a, QLabel* b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
+  QStringList texts;
+  for (QLabel* label : labels) texts << label->text();
+  return texts;
+}
+
+class UitlegTest : public MainWindowTest, public ::testing::WithParamInterface<CloseUitleg> {};
+
+TEST_P(UitlegTest, OpensModalAndClosesWithoutTouchingTheForm) {
+  // Unaccepted input and a focused radio button with the command's number.
+  Type(id_n, "12a");
+  QTest::mouseClick(Button(id_LT), Qt::LeftButton);
+  Button(id_LT)->setFocus();
+  QTest::mouseClick(Button(id_EQ), Qt::LeftButton);
+  Button(id_LT)->setFocus();
+  bool opened = false;
+  OnModal([&](QWidget* dialog) {
+    opened = true;
+    EXPECT_EQ(dialog->windowTitle(), "uitleg");
+    EXPECT_EQ(dialog->parentWidget(), Window);
+    const QStringList texts = TextsTopDown(dialog);
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[0].startsWith("Berekend wordt de kans om in een steekproef van n elementen"));
+    EXPECT_TRUE(texts[1].startsWith("N (omvang van de populatie) is alleen van belang"));
+    EXPECT_TRUE(texts[2].contains("ISBN"));
+    auto* ok = dialog->findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_TRUE(ok->isDefault());
+    switch (GetParam()) {
+      case CloseUitleg::OkButton: QTest::mouseClick(ok, Qt::LeftButton); break;
+      case CloseUitleg::Enter: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
+      case CloseUitleg::Escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
+      case CloseUitleg::CloseCommand: dialog->close(); break;
+    }
+  });
+  Menu("&Uitleg");
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(ActiveModal(), nullptr);
+  EXPECT_FALSE(Closed());
+  EXPECT_EQ(Text(id_n), "12a");
+  EXPECT_EQ(CheckedIn(id_LT, id_GT), std::vector<int>{id_EQ});
+  EXPECT_EQ(Text(id_kans), "0.00000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UitlegTest,
+                         ::testing::Values(CloseUitleg::OkButton, CloseUitleg::Enter,
+                                           CloseUitleg::Escape, CloseUitleg::CloseCommand));
+
+TEST_F(MainWindowTest, InfoShowsFourLinesWithTheThirdEmpty) {
+  // With the focus on the radio button of the same number as the command.
+  Button(id_LE)->setFocus();
+  std::string handed;
+  TMessageBoxHandler real = SetMessageBoxHandler(nullptr);
+  SetMessageBoxHandler([&](HWND Owner, const char* Text, const char* Caption, unsigned Flags) {
+    handed = Text;
+    return real(Owner, Text, Caption, Flags);
+  });
+  bool shown = false;
+  OnModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    shown = true;
+    EXPECT_EQ(box->windowTitle(), "Informatie");
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    EXPECT_EQ(box->text().split('\n'),
+              QStringList({"Kansberekening bij steekproef", "Binomiale verdeling en afgeleiden", "",
+                           "KVT v1.0 (MS-Windows v3.1)"}));
+    EXPECT_EQ(box->parentWidget(), Window);
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  Menu("&Info");
+  SetMessageBoxHandler(real);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(handed,
+            "Kansberekening bij steekproef\rBinomiale verdeling en afgeleiden\r\rKVT v1.0 "
+            "(MS-Windows v3.1)");
+  EXPECT_EQ(CheckedIn(id_LT, id_GT), std::vector<int>{id_EQ});
+}
+
+// A radio button's click never reaches the help commands.
+TEST_F(MainWindowTest, RadioButtonsWithTheCommandsNumbersOpenNothing) {
+  QTest::mouseClick(Button(id_LT), Qt::LeftButton);
+  QTest::mouseClick(Button(id_LE), Qt::LeftButton);
+  Button(id_LE)->setFocus();
+  QTest::keyClick(Button(id_LE), Qt::Key_Up);
+  QTest::qWait(50);
+  EXPECT_EQ(ActiveModal(), nullptr);
+  EXPECT_EQ(CheckedIn(id_LT, id_GT), std::vector<int>{id_LT});
+}
+
+// Pictures of the form and of the explanation, for looking at.
+TEST_F(MainWindowTest, SavesScreenshots) {
+  const QString dir = QStringLiteral(KVT_SCREENSHOT_DIR);
+  QDir().mkpath(dir);
+  Type(id_n, "10");
+  Type(id_k, "3");
+  Type(id_p, "0.5");
+  QTest::mouseClick(Button(id_Bereken), Qt::LeftButton);
+  EXPECT_TRUE(Window->grab().save(dir + "/main-window.png"));
+  OnModal([&](QWidget* dialog) {
+    EXPECT_TRUE(dialog->grab().save(dir + "/uitleg.png"));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  Menu("&Uitleg");
+}
+
+}  // namespace

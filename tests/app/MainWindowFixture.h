@@ -1,0 +1,77 @@
+// A started calculator: the application object initialised, its main
+// window shown and active. Each test ends with the application's Done.
+#pragma once
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "app/T_Application.h"
+#include "core/T_Codes.h"
+#include "resources/ResourceIds.h"
+#include "tests/platform/QtTestSupport.h"
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_Application.Init("KVT");
+    ASSERT_EQ(G_Application.Status, 0);
+    ASSERT_NE(G_Application.MainWindow, nullptr);
+    Window = Widget(G_Application.MainWindow->HWindow);
+    ASSERT_NE(Window, nullptr);
+    Activate(Window);
+  }
+
+  // A test that closes the window runs the loop itself.
+  void TearDown() override {
+    const bool open = G_Application.MainWindow != nullptr;
+    G_Application.Done();
+    // Takes the quit message of the destroyed window out of the queue.
+    if (open) G_Application.MessageLoop();
+  }
+
+  QWidget* Item(int Id) const {
+    return G_Application.MainWindow ? DlgItem(G_Application.MainWindow->HWindow, Id) : nullptr;
+  }
+  QLineEdit* Edit(int Id) const { return qobject_cast<QLineEdit*>(Item(Id)); }
+  QAbstractButton* Button(int Id) const { return qobject_cast<QAbstractButton*>(Item(Id)); }
+  QString Text(int Id) const {
+    if (auto* edit = Edit(Id)) return edit->text();
+    if (auto* label = qobject_cast<QLabel*>(Item(Id))) return label->text();
+    return Button(Id) ? Button(Id)->text() : QString();
+  }
+  bool Checked(int Id) const { return Button(Id) && Button(Id)->isChecked(); }
+  // The checked buttons among the ids First..Last.
+  std::vector<int> CheckedIn(int First, int Last) const {
+    std::vector<int> ids;
+    for (int id = First; id <= Last; ++id)
+      if (Checked(id)) ids.push_back(id);
+    return ids;
+  }
+  // Replaces an edit's text the way a user would.
+  void Type(int Id, const QString& Text) {
+    QLineEdit* edit = Edit(Id);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, Text);
+  }
+  // Chooses the menu item with this text.
+  void Menu(const char* ItemText) {
+    QMenuBar* bar = Window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (QAction* top : bar->actions())
+      if (top->menu())
+        for (QAction* action : top->menu()->actions())
+          if (action->text() == ItemText) return action->trigger();
+    FAIL() << "no menu item " << ItemText;
+  }
+  bool Closed() const { return G_Application.MainWindow == nullptr; }
+
+  QWidget* Window = nullptr;
+};

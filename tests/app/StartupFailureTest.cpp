@@ -1,0 +1,130 @@
+// A dialog resource that is missing: the application's error report, and
+// what each answer does.
+#include <string>
+#include <vector>
+
+#include <QMessageBox>
+
+#include "platform/MessageBox.h"
+#include "resources/Resources.h"
+#include "tests/app/MainWindowFixture.h"
+
+namespace {
+
+const TDlgTemplate onlyUitleg[] = {DLG_UITLEG_Template};
+const TDlgTemplate onlyMain[] = {DLG_MAINWIN_Template};
+const TResourceTable withoutMain{onlyUitleg, KVTResources().Menus, KVTResources().Icons};
+const TResourceTable withoutUitleg{onlyMain, KVTResources().Menus, KVTResources().Icons};
+
+struct TBoxSeen {
+  bool Owned;
+  std::string Text;
+  std::string Caption;
+  unsigned Flags;
+};
+
+// Records the boxes and answers them in turn.
+class TScriptedBoxes {
+ public:
+  explicit TScriptedBoxes(std::vector<int> Answers) : answers_(std::move(Answers)) {
+    old_ = SetMessageBoxHandler([this](HWND Owner, const char* Text, const char* Caption, unsigned Flags) {
+      Seen.push_back({Owner != nullptr, Text, Caption, Flags});
+      size_t i = Seen.size() - 1;
+      return i < answers_.size() ? answers_[i] : id_Yes;
+    });
+  }
+  ~TScriptedBoxes() { SetMessageBoxHandler(std::move(old_)); }
+  std::vector<TBoxSeen> Seen;
+
+ private:
+  std::vector<int> answers_;
+  TMessageBoxHandler old_;
+};
+
+void StartAndRun() {
+  G_Application.Init("KVT");
+  G_Application.Run();
+  G_Application.Done();
+}
+
+TEST(StartupFailure, MissingMainDialogReportsBothCodesThenEndsNormally) {
+  UseResources(withoutMain);
+  TScriptedBoxes boxes({id_Yes, id_Yes});
+  G_Application.Init("KVT");
+  EXPECT_EQ(G_Application.MainWindow, nullptr);
+  EXPECT_EQ(G_Application.Status, em_InvalidMainWindow);
+  G_Application.Run();
+  G_Application.Done();
+  ASSERT_EQ(boxes.Seen.size(), 2u);
+  EXPECT_EQ(boxes.Seen[0].Text, "Error code = -1. Continue?");
+  EXPECT_EQ(boxes.Seen[1].Text, "Error code = -5. Continue?");
+  for (const TBoxSeen& box : boxes.Seen) {
+    EXPECT_EQ(box.Caption, "Application Error");
+    EXPECT_EQ(box.Flags, mb_YesNo | mb_IconStop);
+    EXPECT_FALSE(box.Owned);
+  }
+}
+
+TEST(StartupFailureDeathTest, NoEndsTheProgramWithTheCode) {
+  EXPECT_EXIT(
+      {
+        UseResources(withoutMain);
+        TScriptedBoxes boxes({id_No});
+        StartAndRun();
+      },
+      ::testing::ExitedWithCode(-1 & 0xFF), "");
+  EXPECT_EXIT(
+      {
+        UseResources(withoutMain);
+        TScriptedBoxes boxes({id_Yes, id_No});
+        StartAndRun();
+      },
+      ::testing::ExitedWithCode(-5 & 0xFF), "");
+}
+
+// The report is a real box: no owner, Yes and No, the stop icon; Escape
+// does not answer it.
+TEST(StartupFailure, TheReportIsARealStopBox) {
+  UseResources(withoutMain);
+  int boxes = 0;
+  std::function<void(QWidget*)> answer = [&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    ++boxes;
+    EXPECT_EQ(box->windowTitle(), "Application Error");
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->parentWidget(), nullptr);
+    ASSERT_EQ(box->buttons().size(), 2);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(box->isVisible());
+    if (boxes == 1) OnModal(answer);
+    box->button(QMessageBox::Yes)->click();
+  };
+  OnModal(answer);
+  StartAndRun();
+  EXPECT_EQ(boxes, 2);
+}
+
+TEST_F(MainWindowTest, MissingExplanationIsReportedAndTheFormStays) {
+  UseResources(withoutUitleg);
+  Type(id_n, "7");
+  TScriptedBoxes boxes({id_Yes});
+  Menu("&Uitleg");
+  ASSERT_EQ(boxes.Seen.size(), 1u);
+  EXPECT_EQ(boxes.Seen[0].Text, "Error code = -1. Continue?");
+  EXPECT_FALSE(Closed());
+  EXPECT_EQ(Text(id_n), "7");
+  EXPECT_EQ(G_Application.MainWindow->Children().size(), 17u);  // the dialog object is gone
+}
+
+TEST_F(MainWindowTest, MissingExplanationAnsweredNoEndsTheProgram) {
+  UseResources(withoutUitleg);
+  EXPECT_EXIT(
+      {
+        TScriptedBoxes boxes({id_No});
+        Menu("&Uitleg");
+      },
+      ::testing::ExitedWithCode(-1 & 0xFF), "");
+}
+
+}  // namespace
