@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -55,6 +57,32 @@ QFont DialogFont(const TDlgTemplate& Template) {
   font.setPointSize(Template.PointSize);
   font.setStyleHint(QFont::SansSerif);
   return font;
+}
+
+// Check boxes and radio buttons as a dialog manager has them: the text
+// close to the mark, and a click anywhere in the control counts.
+class TDialogStyle final : public QProxyStyle {
+ public:
+  QRect subElementRect(SubElement Element, const QStyleOption* Option,
+                       const QWidget* Widget) const override {
+    if ((Element == SE_CheckBoxClickRect || Element == SE_RadioButtonClickRect) && Option)
+      return Option->rect;
+    return QProxyStyle::subElementRect(Element, Option, Widget);
+  }
+  int pixelMetric(PixelMetric Metric, const QStyleOption* Option,
+                  const QWidget* Widget) const override {
+    if (Metric == PM_RadioButtonLabelSpacing || Metric == PM_CheckBoxLabelSpacing) return 3;
+    return QProxyStyle::pixelMetric(Metric, Option, Widget);
+  }
+};
+
+QStyle* DialogStyle() {
+  static QPointer<TDialogStyle> style;
+  if (!style) {
+    style = new TDialogStyle;
+    style->setParent(qApp);
+  }
+  return style;
 }
 
 // Adds a menu level of the flat list, starting at Index, to Target.
@@ -150,6 +178,8 @@ void TQtDialog::BuildControls(const TDlgTemplate& Template) {
       auto* edit = new QLineEdit(text, client_);
       edit->setFrame(item.Style & ws_Border);
       edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      // The text starts just inside the border, as in a dialog's edit.
+      edit->setTextMargins(-1, 0, -1, 0);
       connect(edit, &QLineEdit::textChanged, this,
               [this, edit, id] { SendCommand(id, edit, en_Change); });
       widget = edit;
@@ -175,6 +205,7 @@ void TQtDialog::BuildControls(const TDlgTemplate& Template) {
         push->setDefault(ButtonType(item) == bs_DefPushButton);
         button = push;
       }
+      if (!qobject_cast<QPushButton*>(button)) button->setStyle(DialogStyle());
       connect(button, &QAbstractButton::clicked, this,
               [this, button, id] { SendCommand(id, button, bn_Clicked); });
       widget = button;
