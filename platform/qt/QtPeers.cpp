@@ -9,26 +9,6 @@ std::string ToAnsi(const QString& Text, int MaxChars) {
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-std::string TQtEditPeer::GetText(int MaxChars) const {
-  return edit_ ? ToAnsi(edit_->text(), MaxChars) : std::string();
-}
-
-void TQtEditPeer::SetText(const std::string& Text) {
-  if (edit_) edit_->setText(FromAnsi(Text));
-}
-
-void TQtEditPeer::LimitText(int MaxChars) {
-  if (edit_) edit_->setMaxLength(MaxChars);
-}
-
-std::string TQtStaticPeer::GetText(int MaxChars) const {
-  return label_ ? ToAnsi(label_->text(), MaxChars) : std::string();
-}
-
-void TQtStaticPeer::SetText(const std::string& Text) {
-  if (label_) label_->setText(FromAnsi(Text));
-}
-
 std::string TQtButtonPeer::GetText(int MaxChars) const {
   return button_ ? ToAnsi(button_->text(), MaxChars) : std::string();
 }

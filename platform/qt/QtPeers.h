@@ -7,37 +7,38 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <type_traits>
+
 #include "platform/TControlPeer.h"
 
 // Texts are the program's 8-bit characters.
 QString FromAnsi(const std::string& Text);
 std::string ToAnsi(const QString& Text, int MaxChars);
 
-class TQtEditPeer final : public TControlPeer {
+// An edit or a static text.
+template <typename TWidget>
+class TQtTextPeer final : public TControlPeer {
  public:
-  explicit TQtEditPeer(QLineEdit* Edit) : edit_(Edit) {}
-  std::string GetText(int MaxChars) const override;
-  void SetText(const std::string& Text) override;
+  explicit TQtTextPeer(TWidget* Widget) : widget_(Widget) {}
+  std::string GetText(int MaxChars) const override {
+    return widget_ ? ToAnsi(widget_->text(), MaxChars) : std::string();
+  }
+  void SetText(const std::string& Text) override {
+    if (widget_) widget_->setText(FromAnsi(Text));
+  }
   Word GetCheck() const override { return bf_Unchecked; }
   void SetCheck(Word) override {}
-  void LimitText(int MaxChars) override;
+  void LimitText(int MaxChars) override {
+    if constexpr (std::is_same_v<TWidget, QLineEdit>)
+      if (widget_) widget_->setMaxLength(MaxChars);
+  }
 
  private:
-  QPointer<QLineEdit> edit_;
+  QPointer<TWidget> widget_;
 };
 
-class TQtStaticPeer final : public TControlPeer {
- public:
-  explicit TQtStaticPeer(QLabel* Label) : label_(Label) {}
-  std::string GetText(int MaxChars) const override;
-  void SetText(const std::string& Text) override;
-  Word GetCheck() const override { return bf_Unchecked; }
-  void SetCheck(Word) override {}
-  void LimitText(int) override {}
-
- private:
-  QPointer<QLabel> label_;
-};
+using TQtEditPeer = TQtTextPeer<QLineEdit>;
+using TQtStaticPeer = TQtTextPeer<QLabel>;
 
 // A check box, radio button or push button; Group is the exclusive group
 // of a radio button.
