@@ -1,0 +1,63 @@
+// kvt-calc's command line from any bytes: the input split at null bytes
+// gives the arguments. Wrong usage gives a reason; a single computation
+// ends with status 0 and every P shown in 7 characters as a finite value,
+// or with status 2 and exactly one line, the form's message for the bad
+// field.
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/fuzz/FuzzCheck.h"
+#include "tools/kvt-calc/Args.h"
+#include "tools/kvt-calc/Single.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  std::vector<std::string> args{"kvt-calc"};
+  std::string arg;
+  for (std::size_t i = 0; i < Size; ++i) {
+    if (Data[i] == 0) {
+      args.push_back(arg);
+      arg.clear();
+    } else {
+      arg += char(Data[i]);
+    }
+  }
+  if (Size) args.push_back(arg);
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  argv.push_back(nullptr);
+
+  Options opts;
+  std::string error;
+  if (!ParseArgs(int(args.size()), argv.data(), opts, error)) {
+    FUZZ_CHECK(!error.empty(), "wrong usage without a reason");
+    return 0;
+  }
+  if (opts.Help || opts.Version || opts.Batch) return 0;
+
+  std::ostringstream out, err;
+  const int status = RunSingle(opts, out, err);
+  if (status == 2) {
+    static const std::set<std::string> messages = {"n ongeldig\n", "k ongeldig\n", "p ongeldig\n",
+                                                   "N ongeldig\n"};
+    FUZZ_CHECK(out.str().empty() && messages.count(err.str()), "status 2 with '%s' and '%s'",
+               out.str().c_str(), err.str().c_str());
+    return 0;
+  }
+  FUZZ_CHECK(status == 0 && err.str().empty(), "status %d, '%s'", status, err.str().c_str());
+  std::istringstream lines(out.str());
+  int shown = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t eq = line.rfind(" = ");
+    if (eq == std::string::npos || line.find("precies") != std::string::npos) continue;
+    const std::string p = line.substr(eq + 3);
+    FUZZ_CHECK(p.size() == 7 && p.find_first_of("NI") == std::string::npos, "line '%s'",
+               line.c_str());
+    ++shown;
+  }
+  FUZZ_CHECK(shown == (opts.Alle ? 5 : 1), "%d values of P in '%s'", shown, out.str().c_str());
+  return 0;
+}
