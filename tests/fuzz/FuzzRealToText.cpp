@@ -3,6 +3,7 @@
 // (width 7, 5 decimals, at most 7 characters) is always 7 characters; for
 // any width, decimals and length the text is the layout of the value's 18
 // significant digits as glibc's printf gives them, padded and cut.
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -117,7 +118,7 @@ bool Exact(const unsigned char* Bits, int Decimals) {
   if (exponent == 0 || exponent == 0x7FFF || significand >> 63) return true;
   if (Decimals >= 0 && Decimals < 4900) return true;
   if (significand == 0) return true;
-  const int top = 63 - __builtin_clzll(significand);
+  const int top = 63 - std::countl_zero(significand);
   return exponent - 63 + top >= 1;
 }
 
