@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   FUZZ_CHECK(std::isfinite(v), "'%s' gives %Lg", text.c_str(), v);
   FUZZ_CHECK(!std::signbit(v) || s.negative, "'%s' gives %Lg", text.c_str(), v);
   if (std::isinf(want)) {
-    FUZZ_CHECK(v >= LDBL_MAX * (1 - rel), "'%s' gives %.20Lg, reference beyond the range",
+    FUZZ_CHECK(std::fabs(v) >= LDBL_MAX * (1 - rel), "'%s' gives %.20Lg, reference beyond the range",
                text.c_str(), v);
     return 0;
   }
