@@ -5,7 +5,6 @@
 // property test and the fuzz target of the compute command.
 #pragma once
 
-#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -13,12 +12,6 @@
 #include "form/FieldText.h"
 #include "form/NumberText.h"
 #include "form/T_MainDlgBuf.h"
-
-// How far an exact method's P may lie outside [0, 1]. The closed formula
-// of the binomial term raises the rounded 1 - p to the power n - k by
-// repeated squaring, and each squaring doubles the relative error: about
-// n rounding units for the whole sum, 1.1e-14 at n = 99999.
-inline Extended ExactSlack(Longint n) { return 1e-15L + Extended(n) * LDBL_EPSILON; }
 
 inline bool IsExactMethod(T_Meth Meth) {
   return Meth == id_BinomiaalFormule || Meth == id_PoissonFormule || Meth == id_Hypergeometrisch;
@@ -40,7 +33,7 @@ int CheckedButton(const T_CheckWords<First>& Words) {
 inline std::string ComputedFormFault(const T_MainWindow& w) {
   const auto& buf = *static_cast<const T_MainDlgBuf*>(w.TransferBuffer);
   if (!std::isfinite(w.kans)) return "P is not finite";
-  if (IsExactMethod(w.Meth) && (w.kans < -ExactSlack(w.n) || w.kans > 1 + ExactSlack(w.n)))
+  if (IsExactMethod(w.Meth) && (w.kans < -1e-15L || w.kans > 1 + 1e-15L))
     return "P of an exact method outside [0, 1]";
   if (w.Meth < id_BinomiaalFormule || w.Meth > id_Hypergeometrisch) return "no method used";
   if (CheckedButton(buf.Opt_Meth) != w.Meth) return "method buttons do not show the method used";
