@@ -123,7 +123,7 @@ TQtDialog::TQtDialog(const TDlgTemplate& Template, const TResourceTable& Resourc
   client_ = new QWidget(this);
   client_->setGeometry(0, menuHeight, units.X(Template.cx), units.Y(Template.cy));
   if (menuBar_) menuBar_->setGeometry(0, 0, client_->width(), menuHeight);
-  BuildControls(Template);
+  BuildControls(Template, units);
 
   QSize size(client_->width(), menuHeight + client_->height());
   if (Template.Style & ws_ThickFrame)
@@ -154,13 +154,10 @@ void TQtDialog::BuildMenu(const TMenuTemplate& Menu) {
   menuBar_ = new QMenuBar(this);
   menuBar_->setNativeMenuBar(false);
   size_t index = 0;
-  AddMenuLevel(menuBar_, Menu.Items, index, [this](int Id) {
-    if (!Blocked()) SendCommand(Id, nullptr, 0);
-  });
+  AddMenuLevel(menuBar_, Menu.Items, index, [this](int Id) { SendCommand(Id, nullptr, 0); });
 }
 
-void TQtDialog::BuildControls(const TDlgTemplate& Template) {
-  TDialogUnits units(font());
+void TQtDialog::BuildControls(const TDlgTemplate& Template, const TDialogUnits& Units) {
   int group = 0;
   QButtonGroup* radioGroup = nullptr;
   for (size_t i = 0; i < Template.Items.size(); ++i) {
@@ -237,7 +234,7 @@ void TQtDialog::BuildControls(const TDlgTemplate& Template) {
       widget->setFocusPolicy(Qt::NoFocus);
     else
       widget->setFocusPolicy((item.Style & ws_TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
-    widget->setGeometry(units.Rect(item.x, item.y, item.cx, item.cy));
+    widget->setGeometry(Units.Rect(item.x, item.y, item.cx, item.cy));
     widget->setEnabled(!(item.Style & ws_Disabled));
     widget->setVisible(item.Style & ws_Visible);
     widget->installEventFilter(this);

@@ -14,8 +14,8 @@
 #include "platform/TResource.h"
 
 class QMenuBar;
-class QMenu;
 class TWindowsObject;
+struct TDialogUnits;
 
 class TQtDialog final : public QDialog {
  public:
@@ -46,7 +46,7 @@ class TQtDialog final : public QDialog {
   };
 
   void BuildMenu(const TMenuTemplate& Menu);
-  void BuildControls(const TDlgTemplate& Template);
+  void BuildControls(const TDlgTemplate& Template, const TDialogUnits& Units);
   void Send(TMessage Msg);
   void SendCommand(int Id, QWidget* Control, Word NotifyCode);
   // Another window is modal over this one.
