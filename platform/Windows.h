@@ -22,6 +22,7 @@ inline constexpr unsigned mb_YesNo = 0x0004;
 inline constexpr unsigned mb_TypeMask = 0x000F;
 inline constexpr unsigned mb_IconMask = 0x00F0;
 inline constexpr unsigned mb_IconStop = 0x0010;
+inline constexpr unsigned mb_IconQuestion = 0x0020;
 inline constexpr unsigned mb_IconExclamation = 0x0030;
 inline constexpr unsigned mb_IconInformation = 0x0040;
 

@@ -14,7 +14,7 @@ QMessageBox::Icon BoxIcon(unsigned Flags) {
     case mb_IconStop: return QMessageBox::Critical;
     case mb_IconExclamation: return QMessageBox::Warning;
     case mb_IconInformation: return QMessageBox::Information;
-    case 0x0020: return QMessageBox::Question;
+    case mb_IconQuestion: return QMessageBox::Question;
     default: return QMessageBox::NoIcon;
   }
 }
