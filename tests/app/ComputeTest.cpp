@@ -8,8 +8,7 @@ namespace {
 
 enum class Press { EnterInN, EnterInP, ClickBereken, SpaceOnBereken };
 
-void Compute(MainWindowTest& Test, Press How, QWidget* N, QWidget* P, QWidget* Bereken) {
-  (void)Test;
+void Compute(Press How, QWidget* N, QWidget* P, QWidget* Bereken) {
   switch (How) {
     case Press::EnterInN: N->setFocus(); QTest::keyClick(N, Qt::Key_Return); break;
     case Press::EnterInP: P->setFocus(); QTest::keyClick(P, Qt::Key_Enter); break;
@@ -28,7 +27,7 @@ TEST_F(MainWindowTest, EnterOrBerekenShowsTheResultAndTheMethodUsed) {
     QTest::mouseClick(Button(id_onafh), Qt::LeftButton);  // dependent: N is read
     Type(id_Npop, "1000");
     QTest::mouseClick(Button(id_BinomiaalFormule), Qt::LeftButton);
-    Compute(*this, how, Item(id_n), Item(id_p), Item(id_Bereken));
+    Compute(how, Item(id_n), Item(id_p), Item(id_Bereken));
     // C(10,3) / 2^10 = 0.1171875, and the inputs in their canonical texts.
     EXPECT_EQ(Text(id_kans), "0.11719");
     EXPECT_EQ(Text(id_p), "0.50000");

@@ -1,5 +1,7 @@
 // Dialog units follow the dialog font, so the form keeps its proportions
 // whatever the font size.
+#include <optional>
+
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QtTest/QTest>
@@ -43,12 +45,12 @@ TEST(DialogUnits, TheFormScalesWithItsFont) {
 
   QRect editRects[2];
   QSize sizes[2];
-  TDialogUnits* units[2] = {nullptr, nullptr};
+  std::optional<TDialogUnits> units[2];
   for (int i = 0; i < 2; ++i) {
     TDlgWindow window(nullptr, i + 1);
     ASSERT_TRUE(window.Create());
     QWidget* widget = Widget(window.HWindow);
-    units[i] = new TDialogUnits(widget->font());
+    units[i].emplace(widget->font());
     editRects[i] = DlgItem(window.HWindow, 103)->geometry();
     sizes[i] = widget->size();
   }
@@ -60,8 +62,6 @@ TEST(DialogUnits, TheFormScalesWithItsFont) {
   const double ratioSmall = double(sizes[0].width()) / sizes[0].height();
   const double ratioLarge = double(sizes[1].width()) / sizes[1].height();
   EXPECT_NEAR(ratioSmall / ratioLarge, 1.0, 0.05);
-  delete units[0];
-  delete units[1];
 }
 
 }  // namespace
