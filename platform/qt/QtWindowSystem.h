@@ -31,10 +31,10 @@ class TQtWindowSystem final : public TWindowSystem {
   int MessageLoop(const std::function<bool()>& Idle) override;
   void PostQuitMessage(int ExitCode) override;
 
+ private:
   // The icon resource, or a null icon.
   QIcon LoadIcon(int Id) const;
 
- private:
   const TResourceTable* resources_;
   std::map<std::string, TWndClass> classes_;
   QPointer<QEventLoop> loop_;
