@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "math/KVTMath.h"
+#include "math/Zadelpunt.h"
 
 // Abramowitz and Stegun 26.2.17: the upper half of the standard normal
 // distribution function by a polynomial in t = 1 / (1 + 0.2316419 z),
@@ -11,8 +12,7 @@ Extended Normaal(Extended x, Extended sigma, Extended mu) {
   const Extended z = std::fabs(x - mu) / sigma;
   const Extended t = 1 / ((0.2316419L * z) + 1);
 
-  const Extended tweePi = 6.283185307179586477L;
-  const Extended s = std::sqrt(tweePi);
+  const Extended s = std::sqrt(TweePi);
   const Extended e = std::exp(((-z) * z) / 2);
   const Extended phi = (1 / s) * e;
   const Extended w = phi * t;
