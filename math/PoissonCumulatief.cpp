@@ -5,7 +5,6 @@
 #include "math/Termen.h"
 
 Extended PoissonCumulatief(Extended lambda, Longint k1, Longint k2) {
-  if (k1 > k2) return 0;
   if (k1 < 0) k1 = 0;
   if (k1 > k2) return 0;
   const Extended top = std::floor(lambda);
