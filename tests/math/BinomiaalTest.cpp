@@ -65,10 +65,6 @@ TEST(BinomiaalCumulatief, SingleTermRangeIsTheTermItself) {
         EXPECT_EQ(BinomiaalCumulatief(n, k, k, p), Binomiaal(n, k, p)) << n << " " << k << " " << p;
 }
 
-}  // namespace
-
-namespace {
-
 // Where the sum runs from its first term, it stops only where the remaining
 // terms cannot change it: the same bits as adding every term of the range
 // (and a sum that rounding lifts above 1 becomes 1).

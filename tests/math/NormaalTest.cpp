@@ -29,10 +29,6 @@ TEST(Normaal, PointsAtEqualDistanceAddUpToOneExactly) {
         << c.mu << " " << c.d << " " << c.sigma;
 }
 
-}  // namespace
-
-namespace {
-
 // z beyond the range of the exponential (z above about 150.7), up to an
 // infinite quotient: the limits 1 above the mean and 0 below it.
 TEST(Normaal, FarTailsReachTheLimitsWithoutNaN) {

@@ -41,10 +41,6 @@ TEST(PoissonCumulatief, SingleTermRangeIsTheTermItself) {
       EXPECT_EQ(PoissonCumulatief(lambda, k, k), Poisson(lambda, k)) << lambda << " " << k;
 }
 
-}  // namespace
-
-namespace {
-
 // Where the sum runs from its first term, it stops only where the remaining
 // terms cannot change it: the same bits as adding every term of the range
 // (and a sum that rounding lifts above 1 becomes 1).
