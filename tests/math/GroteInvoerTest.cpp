@@ -178,10 +178,9 @@ TEST(GroteInvoer, WillekeurigeInvoerBlijftEindig) {
     };
     for (Extended w : waarden) EXPECT_TRUE(eindig(w)) << "n=" << n << " k=" << k << " p=" << p << ": " << w;
     if (n <= N) {
-      const Longint nN = n;
-      const Extended hw[] = {HyperGeo(N, nN, M, k), HyperGeoCumulatief(N, nN, M, 0, k - 1),
-                             HyperGeoCumulatief(N, nN, M, 0, k), HyperGeoCumulatief(N, nN, M, k, nN),
-                             HyperGeoCumulatief(N, nN, M, k + 1, nN)};
+      const Extended hw[] = {HyperGeo(N, n, M, k), HyperGeoCumulatief(N, n, M, 0, k - 1),
+                             HyperGeoCumulatief(N, n, M, 0, k), HyperGeoCumulatief(N, n, M, k, n),
+                             HyperGeoCumulatief(N, n, M, k + 1, n)};
       for (Extended w : hw) EXPECT_TRUE(eindig(w)) << "N=" << N << " n=" << n << " M=" << M << " k=" << k << ": " << w;
     }
   }
