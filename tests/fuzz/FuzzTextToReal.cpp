@@ -4,7 +4,6 @@
 // and scaling once may add: two roundings a digit and one for the power of
 // ten, relative, plus the spacing of denormals. Scaling needs the power of
 // ten itself in range: a division by a power beyond it gives zero.
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -65,7 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   }
 
   const std::string c = (s.digits.empty() ? "0" : s.digits) + "e" + std::to_string(s.exponent);
-  errno = 0;
   const Extended want = std::strtold(c.c_str(), nullptr);
   const Extended rel = (Extended(s.digits.size()) + 3) * LDBL_EPSILON;
   if (!got) {
