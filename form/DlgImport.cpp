@@ -17,8 +17,7 @@ void T_MainWindow::DlgImport() {
   StoreText(buf->Str_kans, RealToText(kans, 7, 5, C_MaxRealStr));
   buf->Opt_Onafh = SetCheck(OptOnafh);
   buf->Opt_Zoek = SetCheck(OptZoek);
-  for (int i = id_LT; i <= id_GT; ++i) buf->Opt_Oper[i] = SetCheck(Oper == i);
-  for (int i = id_BinomiaalFormule; i <= id_Hypergeometrisch; ++i)
-    buf->Opt_Meth[i] = SetCheck(Meth == i);
+  buf->Opt_Oper.Select(Oper);
+  buf->Opt_Meth.Select(Meth);
   TransferData(tf_SetData);
 }

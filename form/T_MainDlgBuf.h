@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/T_Codes.h"
+#include "form/SetCheck.h"
 #include "math/KVTTypes.h"
 
 inline constexpr int C_MaxLongStr = 5;  // most characters of an integer text
@@ -16,6 +17,10 @@ struct T_CheckWords {
   Word w[5];
   Word& operator[](int Code) { return w[Code - First]; }
   const Word& operator[](int Code) const { return w[Code - First]; }
+  // Checks the button Code and clears the others, as a click on it does.
+  void Select(int Code) {
+    for (int i = First; i < First + 5; ++i) (*this)[i] = SetCheck(i == Code);
+  }
 };
 
 struct T_MainDlgBuf {

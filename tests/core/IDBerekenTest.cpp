@@ -59,7 +59,7 @@ TEST_F(IDBerekenTest, SecondPressUsesTheRoundedP) {
 TEST_F(IDBerekenTest, ZoekMethodeShowsTheChosenMethod) {
   Type("100", "0", "50", "0.5");
   Buf().Opt_Zoek = bf_Checked;
-  Select(Buf().Opt_Meth, id_PoissonFormule);
+  Buf().Opt_Meth.Select(id_PoissonFormule);
   Press();
   ASSERT_TRUE(boxes.empty());
   EXPECT_EQ(w.Meth, id_BinomiaalNormaal);  // threshold 9 <= 100
@@ -74,7 +74,7 @@ TEST_F(IDBerekenTest, FailureAfterSuccessKeepsTheOldP) {
   ASSERT_EQ(FieldText(Buf().Str_kans), "0.37500");
   const Extended kans = w.kans;
   Type("4", "0", "2", "0,5");
-  Select(Buf().Opt_Oper, id_LE);
+  Buf().Opt_Oper.Select(id_LE);
   Press();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "p ongeldig");

@@ -89,7 +89,7 @@ TEST_F(DlgExportTest, RangesOrderAndSingleMessage) {
     Type(c.n, c.Npop, c.k, c.p);
     Buf().Opt_Onafh = c.onafh;
     Buf().Opt_Zoek = c.zoek;
-    Select(Buf().Opt_Meth, c.meth);
+    Buf().Opt_Meth.Select(c.meth);
     EXPECT_EQ(w.DlgExport(), c.message == nullptr);
     if (c.message == nullptr) {
       EXPECT_TRUE(boxes.empty());
@@ -109,8 +109,8 @@ TEST_F(DlgExportTest, FieldsBeforeTheBadOneAreTakenOver) {
   Type("12", "0", "13", "0.5");
   Buf().Opt_Zoek = bf_Checked;
   Buf().Opt_Onafh = bf_Unchecked;
-  Select(Buf().Opt_Oper, id_GT);
-  Select(Buf().Opt_Meth, id_PoissonFormule);
+  Buf().Opt_Oper.Select(id_GT);
+  Buf().Opt_Meth.Select(id_PoissonFormule);
   const T_MainDlgBuf before = Buf();
 
   EXPECT_FALSE(w.DlgExport());

@@ -40,12 +40,6 @@ class FormFixture : public ::testing::Test {
     StoreText(Buf().Str_k, k);
     StoreText(Buf().Str_p, p);
   }
-  // Selects one button of a radio group and clears the others.
-  template <int First>
-  static void Select(T_CheckWords<First>& Words, int Code) {
-    for (int i = First; i < First + 5; ++i) Words[i] = i == Code ? bf_Checked : bf_Unchecked;
-  }
-
   T_MainWindow w{nullptr, DLG_MAINWIN};
   std::vector<ShownBox> boxes;
 

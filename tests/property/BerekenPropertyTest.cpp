@@ -133,8 +133,8 @@ class BerekenProperty : public FormFixture, public ::testing::WithParamInterface
  protected:
   void Enter(const Form& f) {
     Type(f.n, f.Npop, f.k, f.p);
-    Select(Buf().Opt_Oper, f.Oper);
-    Select(Buf().Opt_Meth, f.Meth);
+    Buf().Opt_Oper.Select(f.Oper);
+    Buf().Opt_Meth.Select(f.Meth);
     Buf().Opt_Onafh = f.OptOnafh ? bf_Checked : bf_Unchecked;
     Buf().Opt_Zoek = f.OptZoek ? bf_Checked : bf_Unchecked;
   }

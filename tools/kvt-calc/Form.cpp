@@ -23,12 +23,6 @@ bool Type(char (&Field)[N], std::string_view Text) {
   return fits;
 }
 
-// Clicks the radio button Code of a group: it is checked, the others not.
-template <int First>
-void Click(T_CheckWords<First>& Group, int Code) {
-  for (int i = First; i < First + 5; ++i) Group[i] = SetCheck(i == Code);
-}
-
 // Takes the first message box's text instead of showing it.
 class MessageCapture {
  public:
@@ -60,8 +54,8 @@ FormResult RunForm(const FormInput& Input) {
   if (Input.Npop) npopTyped = Type(buf.Str_Npop, *Input.Npop);
   if (Input.k) Type(buf.Str_k, *Input.k);
   if (Input.p) Type(buf.Str_p, *Input.p);
-  if (Input.Oper) Click(buf.Opt_Oper, *Input.Oper);
-  if (Input.Meth) Click(buf.Opt_Meth, *Input.Meth);
+  if (Input.Oper) buf.Opt_Oper.Select(*Input.Oper);
+  if (Input.Meth) buf.Opt_Meth.Select(*Input.Meth);
   if (Input.OptOnafh) buf.Opt_Onafh = SetCheck(*Input.OptOnafh);
   if (Input.OptZoek) buf.Opt_Zoek = SetCheck(*Input.OptZoek);
 
