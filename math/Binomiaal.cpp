@@ -25,9 +25,19 @@ Term BinomiaalRecht(Longint n, Longint k, Extended p) {
   return {b, std::isfinite(c) && goed(u) && goed(w) && goed(b)};
 }
 
-// Saddle-point form: sqrt(n / (2 pi k (n - k))) times
-// exp(StirlingFout(n) - StirlingFout(k) - StirlingFout(n - k)
-//     - Afwijking(k, np) - Afwijking(n - k, nq)).
+// The exponent of the saddle-point form of term k, 0 < k < n, 0 < p < 1:
+// StirlingFout(n) - StirlingFout(k) - StirlingFout(n - k)
+//   - Afwijking(k, np) - Afwijking(n - k, nq).
+Extended BinomiaalExponent(Longint n, Longint k, Extended p) {
+  const Extended nn = n;
+  const Longint nk = n - k;
+  const Extended np = nn * p;
+  const Extended nq = nn * (1 - p);
+  return StirlingFout(n) - StirlingFout(k) - StirlingFout(nk) - Afwijking(k, np) - Afwijking(nk, nq);
+}
+
+// Saddle-point form (Loader, "Fast and accurate computation of binomial
+// probabilities", 2000): sqrt(n / (2 pi k (n - k))) exp(BinomiaalExponent).
 Extended BinomiaalZadelpunt(Longint n, Longint k, Extended p) {
   if (p == 0) return k == 0 ? 1 : 0;
   if (p == 1) return k == n ? 1 : 0;
@@ -35,11 +45,7 @@ Extended BinomiaalZadelpunt(Longint n, Longint k, Extended p) {
   if (k == 0) return std::exp(nn * std::log1p(-p));
   if (k == n) return std::exp(nn * std::log(p));
   const Longint nk = n - k;
-  const Extended np = nn * p;
-  const Extended nq = nn * (1 - p);
-  const Extended e = StirlingFout(n) - StirlingFout(k) - StirlingFout(nk) -
-                     Afwijking(k, np) - Afwijking(nk, nq);
-  return std::sqrt(nn / (TweePi * k * nk)) * std::exp(e);
+  return std::sqrt(nn / (TweePi * k * nk)) * std::exp(BinomiaalExponent(n, k, p));
 }
 
 }  // namespace
@@ -51,6 +57,17 @@ Term BinomiaalTerm(Longint n, Longint k, Extended p) {
     if (t.recht) return t;
   }
   return {BinomiaalZadelpunt(n, k, p), false};
+}
+
+Extended BinomiaalLogTerm(Longint n, Longint k, Extended p) {
+  if (k < 0 || k > n) return -INFINITY;
+  if (p == 0) return k == 0 ? 0 : -INFINITY;
+  if (p == 1) return k == n ? 0 : -INFINITY;
+  const Extended nn = n;
+  if (k == 0) return nn * std::log1p(-p);
+  if (k == n) return nn * std::log(p);
+  const Longint nk = n - k;
+  return BinomiaalExponent(n, k, p) + std::log(nn / (TweePi * k * nk)) / 2;
 }
 
 Extended Binomiaal(Longint n, Longint k, Extended p) {

@@ -38,14 +38,20 @@ void Cel(Longint a, Longint b, Longint n, Longint Npop, Extended& e, Extended& f
 // in Npop, all at x = n / Npop: the powers of x cancel, the divisor sits at
 // its mode, and no factor leaves the range. Needs 0 < n < Npop and k inside
 // the support.
-Extended HyperGeoZadelpunt(Longint Npop, Longint n, Longint M, Longint k) {
-  Extended e = 0;
-  Extended f = 1;
+// The term is sqrt(f) exp(e).
+void HyperGeoZadelVorm(Longint Npop, Longint n, Longint M, Longint k, Extended& e, Extended& f) {
+  e = 0;
+  f = 1;
   Cel(M, k, n, Npop, e, f);
   Cel(Npop - M, n - k, n, Npop, e, f);
   const Longint rest = Npop - n;
   e = e - (StirlingFout(Npop) - StirlingFout(n) - StirlingFout(rest));
   f = f * (TweePi * n * rest / Npop);
+}
+
+Extended HyperGeoZadelpunt(Longint Npop, Longint n, Longint M, Longint k) {
+  Extended e, f;
+  HyperGeoZadelVorm(Npop, n, M, k, e, f);
   return std::sqrt(f) * std::exp(e);
 }
 
@@ -66,6 +72,15 @@ Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k) {
   if (k < d.lo || k > d.hi) return {0, false};
   if (d.lo == d.hi) return {1, false};
   return {HyperGeoZadelpunt(Npop, n, M, k), false};
+}
+
+Extended HyperGeoLogTerm(Longint Npop, Longint n, Longint M, Longint k) {
+  const Drager d = HyperGeoDrager(Npop, n, M);
+  if (k < d.lo || k > d.hi) return -INFINITY;
+  if (d.lo == d.hi) return 0;
+  Extended e, f;
+  HyperGeoZadelVorm(Npop, n, M, k, e, f);
+  return e + std::log(f) / 2;
 }
 
 Extended HyperGeo(Longint Npop, Longint n, Longint M, Longint k) {

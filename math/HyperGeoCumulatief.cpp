@@ -1,6 +1,44 @@
+#include <cmath>
+
 #include "math/KVTMath.h"
 #include "math/Som.h"
 #include "math/Termen.h"
+
+namespace {
+
+// The hypergeometric distribution as Som takes it.
+struct HyperGeoVerdeling {
+  Longint Npop, n, M;
+  Extended nn, mm, vrij;  // vrij = counts without, minus n
+  Longint lo, hi, top;
+  Extended sd;
+
+  HyperGeoVerdeling(Longint Npop_, Longint n_, Longint M_) : Npop(Npop_), n(n_), M(M_) {
+    nn = n;
+    mm = M;
+    vrij = static_cast<Extended>(Npop) - M - n;
+    const Drager d = HyperGeoDrager(Npop, n, M);
+    lo = d.lo;
+    hi = d.hi;
+    top = static_cast<Longint>(((nn + 1) * (mm + 1)) / (static_cast<Extended>(Npop) + 2));
+    if (top < lo) top = lo;
+    if (top > hi) top = hi;
+    const Extended N = Npop, f = mm / N;
+    sd = Npop > 1 ? std::sqrt(nn * f * (1 - f) * (N - nn) / (N - 1)) : 0;
+  }
+  Term term(Longint i) const { return HyperGeoTerm(Npop, n, M, i); }
+  Extended logTerm(Longint i) const { return HyperGeoLogTerm(Npop, n, M, i); }
+  Extended omhoog(Longint i) const {
+    const Extended x = i;
+    return ((mm - x) * (nn - x)) / ((x + 1) * (vrij + x + 1));
+  }
+  Extended omlaag(Longint i) const {
+    const Extended x = i;
+    return (x * (vrij + x)) / ((mm - x + 1) * (nn - x + 1));
+  }
+};
+
+}  // namespace
 
 Extended HyperGeoCumulatief(Longint Npop, Longint n, Longint M, Longint k1, Longint k2) {
   if (k1 > k2) return 0;
@@ -22,21 +60,5 @@ Extended HyperGeoCumulatief(Longint Npop, Longint n, Longint M, Longint k1, Long
 
   // Elsewhere: from the largest term outwards, by the ratio of consecutive
   // terms, over the counts that are possible.
-  const Drager d = HyperGeoDrager(Npop, n, M);
-  if (k1 < d.lo) k1 = d.lo;
-  if (k2 > d.hi) k2 = d.hi;
-  if (k1 > k2) return 0;
-  const Extended nn = n, mm = M, vrij = Npop - M - n;  // vrij = counts without, minus n
-  const Longint top = static_cast<Longint>(((nn + 1) * (mm + 1)) / (static_cast<Extended>(Npop) + 2));
-  return AlsKans(Som(
-      k1, k2, top,
-      [&](Longint i) { return HyperGeoTerm(Npop, n, M, i); },
-      [&](Longint i) {
-        const Extended x = i;
-        return ((mm - x) * (nn - x)) / ((x + 1) * (vrij + x + 1));
-      },
-      [&](Longint i) {
-        const Extended x = i;
-        return (x * (vrij + x)) / ((mm - x + 1) * (nn - x + 1));
-      }));
+  return AlsKans(Som(HyperGeoVerdeling(Npop, n, M), k1, k2));
 }

@@ -22,12 +22,14 @@ Term PoissonRecht(Extended lambda, Longint k) {
   return {t, goed};
 }
 
-// Saddle-point form: exp(-StirlingFout(k) - Afwijking(k, lambda)) / sqrt(2 pi k).
+// The exponent of the saddle-point form of term k > 0.
+Extended PoissonExponent(Extended lambda, Longint k) { return -StirlingFout(k) - Afwijking(k, lambda); }
+
+// Saddle-point form (Loader 2000): exp(PoissonExponent) / sqrt(2 pi k).
 Extended PoissonZadelpunt(Extended lambda, Longint k) {
   if (lambda == 0) return k == 0 ? 1 : 0;
   if (k == 0) return std::exp(-lambda);
-  const Extended e = -StirlingFout(k) - Afwijking(k, lambda);
-  return std::exp(e) / std::sqrt(TweePi * k);
+  return std::exp(PoissonExponent(lambda, k)) / std::sqrt(TweePi * k);
 }
 
 }  // namespace
@@ -39,6 +41,13 @@ Term PoissonTerm(Extended lambda, Longint k) {
     if (t.recht) return t;
   }
   return {PoissonZadelpunt(lambda, k), false};
+}
+
+Extended PoissonLogTerm(Extended lambda, Longint k) {
+  if (k < 0) return -INFINITY;
+  if (lambda == 0) return k == 0 ? 0 : -INFINITY;
+  if (k == 0) return -lambda;
+  return PoissonExponent(lambda, k) - std::log(TweePi * k) / 2;
 }
 
 Extended Poisson(Extended lambda, Longint k) {

@@ -2,6 +2,8 @@
 // from its neighbour by the ratio of consecutive probabilities.
 #pragma once
 
+#include <cmath>
+
 #include "math/KVTTypes.h"
 #include "math/Termen.h"
 
@@ -10,6 +12,12 @@
 inline bool Verwaarloosbaar(Extended t, Extended s) {
   return t == 0 || t * 0x1p65L < s;
 }
+
+// A sum whose first term lies below this is summed scaled up: its terms
+// would reach the subnormal range, where a product rounds to a whole unit of
+// 2^-16445 and the terms stop falling, before they become negligible.
+inline constexpr Extended KleinsteBegin = 0x1p-16000L;
+inline constexpr Extended Ln2 = 0.6931471805599453094172321214581766L;
 
 // Sum of the terms k1..k2, starting from term j (k1 <= j <= k2) with value tj:
 // first upwards to k2, then downwards to k1. omhoog(i) is the factor from
@@ -37,18 +45,66 @@ Extended SomVanaf(Longint k1, Longint k2, Longint j, Extended tj, Omhoog omhoog,
   return s;
 }
 
-// The sum of the terms k1..k2 (k1 <= k2) around top, the most likely count.
-// term(i) gives term i as a Term. The sum starts at k1, as the straight
-// formula does, when the terms fall from there or when term k1 came from the
-// straight formula and the climb to the largest term is short; otherwise it
-// starts at the largest term of the range and goes outwards.
-template <class TermBij, class Omhoog, class Omlaag>
-Extended Som(Longint k1, Longint k2, Longint top, TermBij term, Omhoog omhoog, Omlaag omlaag) {
+// A distribution as the sums below use it. V has: lo, hi (the support),
+// top (its most likely count, in lo..hi), sd (its standard deviation), and
+// term(i) (a Term), logTerm(i) (the natural logarithm of term i, -inf for
+// an exact zero), omhoog(i) and omlaag(i) as for SomVanaf.
+
+// The sum of k1..k2 from term j, the largest of the range. When that term is
+// tiny the terms are summed times 2^schaal, the first of them near 1, and
+// the sum scaled back once at the end: correct to a few units of 2^-16445
+// even where it lies in the subnormal range.
+template <class V>
+Extended SomVanGrootste(const V& v, Longint k1, Longint k2, Longint j) {
+  auto omhoog = [&v](Longint i) { return v.omhoog(i); };
+  auto omlaag = [&v](Longint i) { return v.omlaag(i); };
+  const Extended tj = v.term(j).waarde;
+  // A range of one count is that term, as the single-term functions give it.
+  if (tj >= KleinsteBegin || k1 == k2) return SomVanaf(k1, k2, j, tj, omhoog, omlaag);
+  const Extended l = v.logTerm(j);
+  if (!(l > -INFINITY)) return 0;
+  // At most k2 - k1 + 1 terms, none above the first: far below 2^-16446
+  // the sum rounds to 0 whatever its terms.
+  if (l < -11450 - std::log(static_cast<Extended>(k2) - k1 + 1)) return 0;
+  const int schaal = static_cast<int>(-std::floor(l / Ln2));
+  const Extended s = SomVanaf(k1, k2, j, std::exp(l + schaal * Ln2), omhoog, omlaag);
+  return std::ldexp(s, -schaal);
+}
+
+// The sum of the terms k1..k2 of v. Where the sum starts at k1 (when the terms
+// fall from there, or when term k1 came from the straight formula and the
+// climb to the largest term is short), the terms are added in the order of
+// the straight formula. Otherwise the sum starts at the largest term of the
+// range and goes outwards; when the range holds the most likely count and its
+// complement is the shorter sum and at most 1/2, the result is 1 minus the
+// two tails outside the range, which loses nothing against the direct sum.
+template <class V>
+Extended Som(const V& v, Longint k1, Longint k2) {
+  if (k1 < v.lo) k1 = v.lo;
+  if (k2 > v.hi) k2 = v.hi;
+  if (k1 > k2) return 0;
+  Longint top = v.top;
   if (top < k1) top = k1;
   if (top > k2) top = k2;
   if (top - k1 <= MaxKlim) {
-    const Term t = term(k1);
-    if (top == k1 || t.recht) return SomVanaf(k1, k2, k1, t.waarde, omhoog, omlaag);
+    const Term t = v.term(k1);
+    if ((top == k1 || t.recht) && t.waarde >= KleinsteBegin)
+      return SomVanaf(k1, k2, k1, t.waarde, [&v](Longint i) { return v.omhoog(i); },
+                      [&v](Longint i) { return v.omlaag(i); });
   }
-  return SomVanaf(k1, k2, top, term(top).waarde, omhoog, omlaag);
+  if (top == v.top) {
+    // Terms to sum out to where they stop counting, about 9.5 standard
+    // deviations from the top on either side.
+    const Extended breedte = 10 * v.sd + 2;
+    const Extended links = top - k1, rechts = k2 - top;
+    const Extended direct = std::fmin(links, breedte) + std::fmin(rechts, breedte);
+    const Extended buiten = (k1 > v.lo ? std::fmax(breedte - links, 0) : 0) +
+                            (k2 < v.hi ? std::fmax(breedte - rechts, 0) : 0);
+    if (buiten < direct) {
+      const Extended c = (k1 > v.lo ? SomVanGrootste(v, v.lo, k1 - 1, k1 - 1) : 0) +
+                         (k2 < v.hi ? SomVanGrootste(v, k2 + 1, v.hi, k2 + 1) : 0);
+      if (c <= 0.5L) return 1 - c;
+    }
+  }
+  return SomVanGrootste(v, k1, k2, top);
 }

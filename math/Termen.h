@@ -39,9 +39,16 @@ inline Drager HyperGeoDrager(Longint Npop, Longint n, Longint M) {
 Longint HyperGeoStappen(Longint Npop, Longint n, Longint M, Longint k);
 
 // Rounding in long products and sums can leave a probability just above 1;
-// the exact value never is.
-inline Extended AlsKans(Extended x) { return x > 1 ? 1 : x; }
+// the exact value never is. A zero is +0: terms and sums for p = -0 start
+// from -0 and would keep its sign.
+inline Extended AlsKans(Extended x) { return x > 1 ? 1 : x == 0 ? 0 : x; }
 
 Term BinomiaalTerm(Longint n, Longint k, Extended p);
 Term PoissonTerm(Extended lambda, Longint k);
 Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k);
+
+// The natural logarithm of a term by the saddle-point form, -inf for an
+// exact zero: for terms far below the Extended range.
+Extended BinomiaalLogTerm(Longint n, Longint k, Extended p);
+Extended PoissonLogTerm(Extended lambda, Longint k);
+Extended HyperGeoLogTerm(Longint Npop, Longint n, Longint M, Longint k);
