@@ -31,6 +31,22 @@ struct BinomialeVerdeling {
     const Extended f = static_cast<Extended>(CheckedSub(n, i)) / static_cast<Extended>(CheckedAdd(i, 1));
     return f * r;
   }
+  // The factor c a / b with a and b counts that step by da and db.
+  struct Reeks {
+    Extended a, b, c, da, db;
+    Extended operator()() {
+      const Extended f = (a * c) / b;
+      a = a + da;
+      b = b + db;
+      return f;
+    }
+  };
+  Reeks omhoogReeks(Longint i) const {
+    return {static_cast<Extended>(n - i), static_cast<Extended>(i + 1), r, -1, 1};
+  }
+  Reeks omlaagReeks(Longint i) const {
+    return {static_cast<Extended>(i), static_cast<Extended>(n - i + 1), rTerug, -1, 1};
+  }
   Extended omlaag(Longint i) const {
     const Extended f =
         static_cast<Extended>(i) / static_cast<Extended>(CheckedAdd(CheckedSub(n, i), 1));

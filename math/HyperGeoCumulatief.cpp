@@ -32,6 +32,27 @@ struct HyperGeoVerdeling {
     const Extended x = i;
     return ((mm - x) * (nn - x)) / ((x + 1) * (vrij + x + 1));
   }
+  // The factor (a1 a2) / (b1 b2); in both directions the counts a fall by 1
+  // a term and the counts b rise by 1.
+  struct Reeks {
+    Extended a1, a2, b1, b2;
+    Extended operator()() {
+      const Extended f = (a1 * a2) / (b1 * b2);
+      a1 = a1 - 1;
+      a2 = a2 - 1;
+      b1 = b1 + 1;
+      b2 = b2 + 1;
+      return f;
+    }
+  };
+  Reeks omhoogReeks(Longint i) const {
+    const Extended x = i;
+    return {mm - x, nn - x, x + 1, vrij + x + 1};
+  }
+  Reeks omlaagReeks(Longint i) const {
+    const Extended x = i;
+    return {x, vrij + x, mm - x + 1, nn - x + 1};
+  }
   Extended omlaag(Longint i) const {
     const Extended x = i;
     return (x * (vrij + x)) / ((mm - x + 1) * (nn - x + 1));

@@ -46,9 +46,49 @@ Extended SomVanaf(Longint k1, Longint k2, Longint j, Extended tj, Omhoog omhoog,
 }
 
 // A distribution as the sums below use it. V has: lo, hi (the support),
-// top (its most likely count, in lo..hi), sd (its standard deviation), and
+// top (its most likely count, in lo..hi), sd (its standard deviation),
 // term(i) (a Term), logTerm(i) (the natural logarithm of term i, -inf for
-// an exact zero), omhoog(i) and omlaag(i) as for SomVanaf.
+// an exact zero), omhoog(i) and omlaag(i) as for SomVanaf, and
+// omhoogReeks(i) and omlaagReeks(i): objects whose every call gives the next
+// factor, from term i on, upwards or downwards (counts kept as running
+// Extended values: no conversion and no overflow check a term).
+
+// Adds to s the at most `stappen` terms after t that the factors f() give,
+// where the factors fall and stay at most 1 (from the largest term of a range
+// outwards: the three distributions are log-concave). A term costs a factor,
+// about two products and a sum. Every eight terms it stops once the rest, below
+// t f / (1 - f) with f the last factor, cannot reach half a unit of s.
+template <class Reeks>
+Extended VallendeStaart(Extended s, Extended t, Longint stappen, Reeks f) {
+  for (; stappen >= 8; stappen -= 8) {
+    // Pairs: the product of two factors does not wait for t, so one product
+    // and one sum a pair lie on the path to the next.
+    Extended fl = 0;
+    for (int m = 0; m < 4; ++m) {
+      const Extended f0 = f();
+      fl = f();
+      const Extended t1 = t * f0;
+      t = t * (f0 * fl);
+      s = s + (t1 + t);
+    }
+    if (t * fl < s * 0x1p-65L * (1 - fl) || t == 0) return s;
+  }
+  for (; stappen > 0; --stappen) {
+    const Extended fl = f();
+    t = t * fl;
+    s = s + t;
+    if (t * fl < s * 0x1p-65L * (1 - fl) || t == 0) return s;
+  }
+  return s;
+}
+
+// The sum of the terms k1..k2 from term j (the largest of them) with value
+// tj, by VallendeStaart in both directions.
+template <class V>
+Extended VallendVanaf(const V& v, Longint k1, Longint k2, Longint j, Extended tj) {
+  const Extended s = VallendeStaart(tj, tj, k2 - j, v.omhoogReeks(j));
+  return VallendeStaart(s, tj, j - k1, v.omlaagReeks(j));
+}
 
 // The sum of k1..k2 from term j, the largest of the range. When that term is
 // tiny the terms are summed times 2^schaal, the first of them near 1, and
@@ -56,19 +96,16 @@ Extended SomVanaf(Longint k1, Longint k2, Longint j, Extended tj, Omhoog omhoog,
 // even where it lies in the subnormal range.
 template <class V>
 Extended SomVanGrootste(const V& v, Longint k1, Longint k2, Longint j) {
-  auto omhoog = [&v](Longint i) { return v.omhoog(i); };
-  auto omlaag = [&v](Longint i) { return v.omlaag(i); };
   const Extended tj = v.term(j).waarde;
   // A range of one count is that term, as the single-term functions give it.
-  if (tj >= KleinsteBegin || k1 == k2) return SomVanaf(k1, k2, j, tj, omhoog, omlaag);
+  if (tj >= KleinsteBegin || k1 == k2) return VallendVanaf(v, k1, k2, j, tj);
   const Extended l = v.logTerm(j);
   if (!(l > -INFINITY)) return 0;
   // At most k2 - k1 + 1 terms, none above the first: far below 2^-16446
   // the sum rounds to 0 whatever its terms.
   if (l < -11450 - std::log(static_cast<Extended>(k2) - k1 + 1)) return 0;
   const int schaal = static_cast<int>(-std::floor(l / Ln2));
-  const Extended s = SomVanaf(k1, k2, j, std::exp(l + schaal * Ln2), omhoog, omlaag);
-  return std::ldexp(s, -schaal);
+  return std::ldexp(VallendVanaf(v, k1, k2, j, std::exp(l + schaal * Ln2)), -schaal);
 }
 
 // The sum of the terms k1..k2 of v. Where the sum starts at k1 (when the terms
