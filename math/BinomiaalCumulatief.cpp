@@ -25,27 +25,34 @@ struct BinomialeVerdeling {
     top = t < n ? static_cast<Longint>(t) : n;
     sd = std::sqrt(n * p * q);
   }
+  Longint rechteStappen(Longint i) const {
+    const Longint s = CoefficientStappen(n, i);
+    return s <= MaxRechteStappen ? s : 0;
+  }
+  bool verdelingsfunctie(Longint, Longint, Extended&) const { return false; }
   Term term(Longint i) const { return BinomiaalTerm(n, i, p); }
+  Term startTerm(Longint i) const { return BinomiaalTerm(n, i, p, MaxStartStappen); }
   Extended logTerm(Longint i) const { return BinomiaalLogTerm(n, i, p); }
   Extended omhoog(Longint i) const {
     const Extended f = static_cast<Extended>(CheckedSub(n, i)) / static_cast<Extended>(CheckedAdd(i, 1));
     return f * r;
   }
-  // The factor c a / b with a and b counts that step by da and db.
+  // The factor (x + a) c / (b - x) with x stepping by 1 (upwards with the
+  // sign turned round): one running value, the counts exact as doubles, so
+  // that the loop keeps its values in the x87 registers.
   struct Reeks {
-    Extended a, b, c, da, db;
+    Extended x, c;
+    double a, b;
     Extended operator()() {
-      const Extended f = (a * c) / b;
-      a = a + da;
-      b = b + db;
+      const Extended f = ((x + a) * c) / (b - x);
+      x = x - 1;
       return f;
     }
   };
-  Reeks omhoogReeks(Longint i) const {
-    return {static_cast<Extended>(n - i), static_cast<Extended>(i + 1), r, -1, 1};
-  }
+  // (n - i) r / (i + 1) with x = -i; i rTerug / (n - i + 1) with x = i.
+  Reeks omhoogReeks(Longint i) const { return {-static_cast<Extended>(i), r, static_cast<double>(n), 1}; }
   Reeks omlaagReeks(Longint i) const {
-    return {static_cast<Extended>(i), static_cast<Extended>(n - i + 1), rTerug, -1, 1};
+    return {static_cast<Extended>(i), rTerug, 0, static_cast<double>(n) + 1};
   }
   Extended omlaag(Longint i) const {
     const Extended f =

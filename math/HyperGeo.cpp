@@ -52,7 +52,7 @@ void HyperGeoZadelVorm(Longint Npop, Longint n, Longint M, Longint k, Extended& 
 Extended HyperGeoZadelpunt(Longint Npop, Longint n, Longint M, Longint k) {
   Extended e, f;
   HyperGeoZadelVorm(Npop, n, M, k, e, f);
-  return std::sqrt(f) * std::exp(e);
+  return std::sqrt(f) * Exp(e);
 }
 
 }  // namespace
@@ -62,8 +62,8 @@ Longint HyperGeoStappen(Longint Npop, Longint n, Longint M, Longint k) {
          CoefficientStappen(Npop, n);
 }
 
-Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k) {
-  if (HyperGeoStappen(Npop, n, M, k) <= MaxHyperGeoStappen) {
+Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k, Longint maxStappen) {
+  if (HyperGeoStappen(Npop, n, M, k) <= maxStappen) {
     const Term t = HyperGeoRecht(Npop, n, M, k);
     if (t.recht) return t;
   }

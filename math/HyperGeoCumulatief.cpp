@@ -26,32 +26,40 @@ struct HyperGeoVerdeling {
     const Extended N = Npop, f = mm / N;
     sd = Npop > 1 ? std::sqrt(nn * f * (1 - f) * (N - nn) / (N - 1)) : 0;
   }
+  Longint rechteStappen(Longint i) const {
+    const Longint s = HyperGeoStappen(Npop, n, M, i);
+    return s <= MaxHyperGeoStappen ? s : 0;
+  }
+  bool verdelingsfunctie(Longint, Longint, Extended&) const { return false; }
   Term term(Longint i) const { return HyperGeoTerm(Npop, n, M, i); }
+  Term startTerm(Longint i) const { return HyperGeoTerm(Npop, n, M, i, MaxStartStappen); }
   Extended logTerm(Longint i) const { return HyperGeoLogTerm(Npop, n, M, i); }
   Extended omhoog(Longint i) const {
     const Extended x = i;
     return ((mm - x) * (nn - x)) / ((x + 1) * (vrij + x + 1));
   }
-  // The factor (a1 a2) / (b1 b2); in both directions the counts a fall by 1
-  // a term and the counts b rise by 1.
+  // The factor (x + a1)(x + a2) / ((b1 - x)(b2 - x)) with x stepping by 1
+  // (upwards with the signs turned round): one running value, the other
+  // counts exact as doubles, so that the loop keeps its values in the x87
+  // registers.
   struct Reeks {
-    Extended a1, a2, b1, b2;
+    Extended x;
+    double a1, a2, b1, b2;
     Extended operator()() {
-      const Extended f = (a1 * a2) / (b1 * b2);
-      a1 = a1 - 1;
-      a2 = a2 - 1;
-      b1 = b1 + 1;
-      b2 = b2 + 1;
+      const Extended f = ((x + a1) * (x + a2)) / ((b1 - x) * (b2 - x));
+      x = x - 1;
       return f;
     }
   };
   Reeks omhoogReeks(Longint i) const {
-    const Extended x = i;
-    return {mm - x, nn - x, x + 1, vrij + x + 1};
+    // (M - i)(n - i) / ((i + 1)(vrij + i + 1)) with x = -i.
+    return {-static_cast<Extended>(i), static_cast<double>(M), static_cast<double>(n), 1,
+            static_cast<double>(vrij) + 1};
   }
   Reeks omlaagReeks(Longint i) const {
-    const Extended x = i;
-    return {x, vrij + x, mm - x + 1, nn - x + 1};
+    // i (vrij + i) / ((M - i + 1)(n - i + 1)) with x = i.
+    return {static_cast<Extended>(i), 0, static_cast<double>(vrij), static_cast<double>(M) + 1,
+            static_cast<double>(n) + 1};
   }
   Extended omlaag(Longint i) const {
     const Extended x = i;
@@ -67,11 +75,11 @@ Extended HyperGeoCumulatief(Longint Npop, Longint n, Longint M, Longint k1, Long
   // Where every term of the range is cheap, add them as they come, each
   // computed afresh with its three coefficients.
   Longint stappen = 0;
-  for (Longint i = k1; stappen <= MaxHyperGeoStappen; ++i) {
+  for (Longint i = k1; stappen <= MaxHyperGeoSomStappen; ++i) {
     stappen += 1 + HyperGeoStappen(Npop, n, M, i);
     if (i == k2) break;
   }
-  if (stappen <= MaxHyperGeoStappen) {
+  if (stappen <= MaxHyperGeoSomStappen) {
     Extended s = 0;
     for (Longint i = k1;; ++i) {
       s = HyperGeo(Npop, n, M, i) + s;

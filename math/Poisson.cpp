@@ -7,18 +7,21 @@
 
 namespace {
 
-// e^-lambda lambda^k / k!, the power and factorial built up together.
+// e^-lambda lambda^k / k!, the power and factorial built up together; not
+// built at all when e^-lambda lies below the normal range.
 Term PoissonRecht(Extended lambda, Longint k) {
+  if (-lambda < MinLog) return {0, false};
+  const Extended e = std::exp(-lambda);
+  if (lambda != 0 && !(e >= LDBL_MIN)) return {0, false};
   Extended a = 1;
   for (Longint i = 1; i <= k; ++i) {
     a = a * lambda;
     a = a / static_cast<Extended>(i);
   }
-  const Extended e = std::exp(-lambda);
   const Extended t = e * a;
   // a runs monotonically up to its largest value and then down, so a finite
   // a and normal e and result mean no intermediate value lost precision.
-  const bool goed = lambda == 0 || (std::isfinite(a) && e >= LDBL_MIN && t >= LDBL_MIN);
+  const bool goed = lambda == 0 || (std::isfinite(a) && t >= LDBL_MIN);
   return {t, goed};
 }
 
@@ -28,15 +31,15 @@ Extended PoissonExponent(Extended lambda, Longint k) { return -StirlingFout(k) -
 // Saddle-point form (Loader 2000): exp(PoissonExponent) / sqrt(2 pi k).
 Extended PoissonZadelpunt(Extended lambda, Longint k) {
   if (lambda == 0) return k == 0 ? 1 : 0;
-  if (k == 0) return std::exp(-lambda);
-  return std::exp(PoissonExponent(lambda, k)) / std::sqrt(TweePi * k);
+  if (k == 0) return Exp(-lambda);
+  return Exp(PoissonExponent(lambda, k)) / std::sqrt(TweePi * k);
 }
 
 }  // namespace
 
-Term PoissonTerm(Extended lambda, Longint k) {
+Term PoissonTerm(Extended lambda, Longint k, Longint maxStappen) {
   if (k < 0) return {0, true};
-  if (k <= MaxRechteStappen) {
+  if (k <= maxStappen) {
     const Term t = PoissonRecht(lambda, k);
     if (t.recht) return t;
   }

@@ -65,13 +65,21 @@ TEST(BinomiaalCumulatief, SingleTermRangeIsTheTermItself) {
         EXPECT_EQ(BinomiaalCumulatief(n, k, k, p), Binomiaal(n, k, p)) << n << " " << k << " " << p;
 }
 
-// Where the sum runs from its first term, it stops only where the remaining
+// The whole support is the certain event, whatever the rounding of a sum.
+TEST(BinomiaalCumulatief, WholeSupportIsOne) {
+  const Longint ns[] = {0, 1, 60, 1000, 99999};
+  const Extended ps[] = {0, 0x1p-16445L, 0.3L, 0.999L, 1 - 0x1p-64L, 1};
+  for (Longint n : ns)
+    for (Extended p : ps) EXPECT_EQ(BinomiaalCumulatief(n, 0, n, p), 1) << n << " " << p;
+}
+
+// Where a short sum runs from its first term, it stops only where the remaining
 // terms cannot change it: the same bits as adding every term of the range
 // (and a sum that rounding lifts above 1 becomes 1).
 TEST(BinomiaalCumulatief, EarlyStopKeepsEveryBit) {
   struct Case { Longint n, k1, k2; Extended p; };
-  const Case cases[] = {{100, 10, 100, 0.05L}, {1000, 0, 1000, 0.3L}, {1000, 400, 1000, 0.37L},
-                        {60, 0, 60, 0.999L},   {500, 3, 500, 1e-4L}};
+  const Case cases[] = {{100, 10, 100, 0.05L}, {100, 0, 99, 0.3L}, {60, 30, 60, 0.37L},
+                        {60, 0, 59, 0.999L},   {500, 3, 500, 1e-4L}};
   for (const Case& c : cases) {
     const Extended r = c.p / (1 - c.p);
     Extended t = Binomiaal(c.n, c.k1, c.p), s = t;

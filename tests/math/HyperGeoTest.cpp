@@ -36,6 +36,8 @@ TEST(HyperGeoCumulatief, Ranges) {
       {20, 5, 8, 0, -1, 0, 0},
       {20, 5, 8, 6, 5, 0, 0},
       {20, 5, 5, 0, 1, 9828 / 15504.0L, 1e-18L},
+      {99999, 50000, 50000, 1, 50000, 1, 0},        // the whole support
+      {30000, 1500, 28500, 0, 1500, 1, 0},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(HyperGeoCumulatief(c.N, c.n, c.M, c.k1, c.k2), c.expected, c.tol)
