@@ -73,6 +73,55 @@ TEST(DiepeStaart, TotInHetSubnormaleBereik) {
   EXPECT_GT(subnormaal, 20);
 }
 
+// Around the centre, where the sums are long and the Poisson tails come from
+// Temme's expansion: every relation at counts from 8 standard deviations
+// below the mean to 8 above, against the 50-digit table.
+TEST(DiepeStaart, RondHetMidden) {
+  struct Geval {
+    std::string wat;
+    std::shared_ptr<hoog::Verdeling> ref;
+    std::function<Extended(Longint, Longint)> ours;
+    Longint n;
+    Extended mean, sd;
+  };
+  auto poisson = [](Longint n, Extended p) {
+    const Extended lambda = n * p;
+    return Geval{"Poisson n=" + std::to_string(n), std::make_shared<hoog::Poisson>(lambda),
+                 [lambda](Longint a, Longint b) { return PoissonCumulatief(lambda, a, b); }, n, lambda,
+                 std::sqrt(lambda)};
+  };
+  auto binom = [](Longint n, Extended p) {
+    return Geval{"Binomiaal n=" + std::to_string(n), std::make_shared<hoog::Binomiaal>(n, p),
+                 [n, p](Longint a, Longint b) { return BinomiaalCumulatief(n, a, b, p); }, n, n * p,
+                 std::sqrt(n * p * (1 - p))};
+  };
+  auto hyper = [](Longint N, Longint n, Longint M) {
+    const Extended f = static_cast<Extended>(M) / N;
+    return Geval{"HyperGeo N=" + std::to_string(N), std::make_shared<hoog::HyperGeo>(N, n, M),
+                 [N, n, M](Longint a, Longint b) { return HyperGeoCumulatief(N, n, M, a, b); }, n, n * f,
+                 std::sqrt(n * f * (1 - f) * (N - n) / (N - 1))};
+  };
+  const Geval gevallen[] = {
+      poisson(501, 0.5L),  poisson(3000, 1),   poisson(99999, 0.7L), poisson(99999, 1),
+      binom(60000, 0.5L),  binom(99999, 0.3L), binom(2000, 0.01L),   hyper(99999, 60000, 59999),
+      hyper(20000, 1000, 1000),
+  };
+  for (const Geval& g : gevallen) {
+    const hoog::Tabel tabel(*g.ref, static_cast<Longint>(g.mean - 20 * g.sd - 20),
+                            static_cast<Longint>(g.mean + 20 * g.sd + 20));
+    for (Extended z = -8; z <= 8; z += 0.37L) {
+      const Longint k = static_cast<Longint>(std::floor(g.mean + z * g.sd));
+      if (k < 0 || k > g.n) continue;
+      const Longint b[4][2] = {{0, k - 1}, {0, k}, {k, g.n}, {k + 1, g.n}};
+      for (const auto& r : b) {
+        const Extended ours = g.ours(r[0], r[1]);
+        const hoog::Getal ref = tabel.Kans(r[0], r[1]);
+        EXPECT_TRUE(hoog::Klopt(ours, ref)) << g.wat << " " << r[0] << ".." << r[1] << ": " << ours << " vs " << ref;
+      }
+    }
+  }
+}
+
 // The two sums that once stuck at one unit of 2^-16445 and added it up to n.
 TEST(DiepeStaart, SomInHetSubnormaleBereikStopt) {
   const Extended l1 = 99998 * 0.5L, l2 = 99999 * 1.0L;

@@ -4,6 +4,9 @@
 // Extended are reached without underflow.
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
@@ -87,6 +90,38 @@ inline Getal Kans(const Verdeling& v, Longint k1, Longint k2) {
   }
   return s;
 }
+
+// Every term from `van` to `tot` (clamped to the support), built from the
+// most likely count outwards by the exact ratios, and their running sums:
+// for many ranges of one distribution near its centre, where the terms
+// outside van..tot are far below 10^-40.
+struct Tabel {
+  Longint van = 0;
+  std::vector<Getal> cum;  // cum[i - van] = sum of the terms van..i
+
+  Tabel(const Verdeling& v, Longint van_, Longint tot) {
+    van = std::max(van_, v.lo);
+    tot = std::min(tot, v.hi);
+    const Longint j = std::clamp(v.top, van, tot);
+    std::vector<Getal> t(static_cast<std::size_t>(tot - van + 1));
+    t[static_cast<std::size_t>(j - van)] = exp(v.LogTerm(j));
+    for (Longint i = j; i < tot; ++i)
+      t[static_cast<std::size_t>(i + 1 - van)] = t[static_cast<std::size_t>(i - van)] * v.Verhouding(i);
+    for (Longint i = j; i > van; --i)
+      t[static_cast<std::size_t>(i - 1 - van)] = t[static_cast<std::size_t>(i - van)] / v.Verhouding(i - 1);
+    cum.resize(t.size());
+    Getal s = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) cum[i] = s += t[i];
+  }
+  // P(k1 <= X <= k2), the terms outside the table counted as 0.
+  Getal Kans(Longint k1, Longint k2) const {
+    const Longint tot = van + static_cast<Longint>(cum.size()) - 1;
+    k1 = std::max(k1, van);
+    k2 = std::min(k2, tot);
+    if (k1 > k2) return 0;
+    return cum[static_cast<std::size_t>(k2 - van)] - (k1 > van ? cum[static_cast<std::size_t>(k1 - 1 - van)] : Getal(0));
+  }
+};
 
 // The agreement asked of the library: 1e-14 relative where the reference is a
 // normal Extended number, `eenheden` units of 2^-16445 below that.
