@@ -1,3 +1,4 @@
+#include <cassert>
 #include <cfloat>
 #include <cmath>
 
@@ -77,5 +78,6 @@ Extended BinomiaalLogTerm(Longint n, Longint k, Extended p) {
 }
 
 Extended Binomiaal(Longint n, Longint k, Extended p) {
+  assert(n >= 0 && p >= 0 && p <= 1);
   return AlsKans(BinomiaalTerm(n, k, p).waarde);
 }

@@ -1,3 +1,4 @@
+#include <cassert>
 #include <cmath>
 
 #include "math/Checked.h"
@@ -64,6 +65,7 @@ struct BinomialeVerdeling {
 }  // namespace
 
 Extended BinomiaalCumulatief(Longint n, Longint k1, Longint k2, Extended p) {
+  assert(n >= 0 && p >= 0 && p <= 1);
   if (k1 > k2) return 0;
   // With p = 1 all mass lies at n; the ratio p / (1 - p) does not exist.
   if (p == 1) return (k1 <= n && n <= k2) ? 1 : 0;

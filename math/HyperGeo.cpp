@@ -1,3 +1,4 @@
+#include <cassert>
 #include <cfloat>
 #include <cmath>
 
@@ -84,5 +85,6 @@ Extended HyperGeoLogTerm(Longint Npop, Longint n, Longint M, Longint k) {
 }
 
 Extended HyperGeo(Longint Npop, Longint n, Longint M, Longint k) {
+  assert(0 <= n && n <= Npop && 0 <= M && M <= Npop);
   return AlsKans(HyperGeoTerm(Npop, n, M, k).waarde);
 }

@@ -1,3 +1,4 @@
+#include <cassert>
 #include <cmath>
 
 #include "math/KVTMath.h"
@@ -70,6 +71,7 @@ struct HyperGeoVerdeling {
 }  // namespace
 
 Extended HyperGeoCumulatief(Longint Npop, Longint n, Longint M, Longint k1, Longint k2) {
+  assert(0 <= n && n <= Npop && 0 <= M && M <= Npop);
   if (k1 > k2) return 0;
 
   // Where every term of the range is cheap, add them as they come, each

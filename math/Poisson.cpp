@@ -1,3 +1,4 @@
+#include <cassert>
 #include <cfloat>
 #include <cmath>
 
@@ -54,5 +55,6 @@ Extended PoissonLogTerm(Extended lambda, Longint k) {
 }
 
 Extended Poisson(Extended lambda, Longint k) {
+  assert(lambda >= 0);
   return AlsKans(PoissonTerm(lambda, k).waarde);
 }

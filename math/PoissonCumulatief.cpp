@@ -1,3 +1,4 @@
+#include <cassert>
 #include <cmath>
 
 #include "math/KVTMath.h"
@@ -99,6 +100,7 @@ struct PoissonVerdeling {
 }  // namespace
 
 Extended PoissonCumulatief(Extended lambda, Longint k1, Longint k2) {
+  assert(lambda >= 0);
   if (k1 > k2) return 0;
   return AlsKans(Som(PoissonVerdeling(lambda), k1, k2));
 }
