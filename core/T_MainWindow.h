@@ -3,8 +3,8 @@
 // in the source file of its own name, in the folder of its subsystem.
 #pragma once
 
+#include "base/KVTTypes.h"
 #include "core/T_Codes.h"
-#include "math/KVTTypes.h"
 #include "platform/TDialog.h"
 #include "platform/TMessage.h"
 

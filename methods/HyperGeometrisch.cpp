@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "base/Checked.h"
 #include "core/T_MainWindow.h"
-#include "math/Checked.h"
 #include "math/KVTMath.h"
 #include "methods/Relatie.h"
 

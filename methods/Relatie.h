@@ -2,9 +2,9 @@
 // lower sums start at 0, the upper sums end at n, "=" is the single term.
 #pragma once
 
+#include "base/Checked.h"
+#include "base/KVTTypes.h"
 #include "core/T_Codes.h"
-#include "math/Checked.h"
-#include "math/KVTTypes.h"
 
 // Range(lo, hi) gives P(lo <= x <= hi), Term(k) gives P(x = k). Stores the
 // probability for Oper in kans.

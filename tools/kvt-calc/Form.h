@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "base/KVTTypes.h"
 #include "core/T_Codes.h"
-#include "math/KVTTypes.h"
 
 // What is typed and clicked; whatever is left unset keeps the form's start
 // value.
