@@ -175,8 +175,11 @@ void TQtDialog::BuildControls(const TDlgTemplate& Template, const TDialogUnits& 
       auto* edit = new QLineEdit(text, client_);
       edit->setFrame(item.Style & ws_Border);
       edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      // The text starts just inside the border, as in a dialog's edit.
-      edit->setTextMargins(-1, 0, -1, 0);
+      // The text starts right inside the border, as in a dialog's edit,
+      // instead of Qt's two pixels further in; on the right the caret after
+      // the last character may reach the border, so that a text filling
+      // the field is not scrolled.
+      edit->setTextMargins(-2, 0, -4, 0);
       connect(edit, &QLineEdit::textChanged, this,
               [this, edit, id] { SendCommand(id, edit, en_Change); });
       widget = edit;
