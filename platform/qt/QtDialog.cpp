@@ -155,6 +155,9 @@ void TQtDialog::BuildMenu(const TMenuTemplate& Menu) {
   menuBar_->setNativeMenuBar(false);
   size_t index = 0;
   AddMenuLevel(menuBar_, Menu.Items, index, [this](int Id) { SendCommand(Id, nullptr, 0); });
+  // Escape in a menu of the bar leaves the menu bar as well (see eventFilter).
+  for (QAction* action : menuBar_->actions())
+    if (action->menu()) action->menu()->installEventFilter(this);
 }
 
 void TQtDialog::BuildControls(const TDlgTemplate& Template, const TDialogUnits& Units) {
@@ -291,6 +294,16 @@ bool TQtDialog::event(QEvent* Event) {
 }
 
 bool TQtDialog::eventFilter(QObject* Watched, QEvent* Event) {
+  if (auto* menu = qobject_cast<QMenu*>(Watched)) {
+    // Qt would leave the bar highlighted, and the next Escape would then
+    // close the window: one Escape closes the menu and leaves the bar.
+    if (Event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape) {
+      menu->hide();
+      return true;
+    }
+    return QDialog::eventFilter(Watched, Event);
+  }
   if (Event->type() == QEvent::KeyPress) {
     if (Blocked()) return true;
     if (DialogKey(static_cast<QKeyEvent*>(Event))) return true;
@@ -315,6 +328,9 @@ void TQtDialog::closeEvent(QCloseEvent* Event) {
 }
 
 bool TQtDialog::DialogKey(QKeyEvent* Event) {
+  // F10 enters the menu bar, as on every desktop; Escape leaves it again.
+  if (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::NoModifier && menuBar_)
+    return EnterMenuBar();
   if (!KeyboardInterfaceActive()) return false;
   const Qt::KeyboardModifiers modifiers =
       Event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -358,6 +374,15 @@ bool TQtDialog::DialogKey(QKeyEvent* Event) {
     default:
       return false;
   }
+}
+
+bool TQtDialog::EnterMenuBar() {
+  for (QAction* action : menuBar_->actions())
+    if (action->isVisible() && action->isEnabled()) {
+      menuBar_->setActiveAction(action);
+      return true;
+    }
+  return false;
 }
 
 int TQtDialog::FocusedControl() const {

@@ -54,6 +54,8 @@ class TQtDialog final : public QDialog {
   bool KeyboardInterfaceActive() const;
   // Tab, arrows, Enter and Escape; true when the key was taken.
   bool DialogKey(QKeyEvent* Event);
+  // Opens the menu bar's first menu; false when there is none to open.
+  bool EnterMenuBar();
   void MoveTab(bool Forward);
   void MoveInGroup(bool Forward);
   int FocusedControl() const;
