@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QPushButton>
@@ -59,10 +60,27 @@ QFont DialogFont(const TDlgTemplate& Template) {
   return font;
 }
 
-// Check boxes and radio buttons as a dialog manager has them: the text
-// close to the mark, and a click anywhere in the control counts.
+// Buttons as a dialog manager has them: check boxes and radio buttons with
+// the text close to the mark, where a click anywhere in the control counts;
+// push buttons with a dotted focus rectangle, so that the focused button
+// differs from the default one, which keeps its heavier border.
 class TDialogStyle final : public QProxyStyle {
  public:
+  void drawControl(ControlElement Element, const QStyleOption* Option, QPainter* Painter,
+                   const QWidget* Widget) const override {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(Option);
+    if (Element != CE_PushButton || !button) return QProxyStyle::drawControl(Element, Option, Painter, Widget);
+    QStyleOptionButton plain = *button;
+    plain.state &= ~State_HasFocus;
+    QProxyStyle::drawControl(Element, &plain, Painter, Widget);
+    if (!(button->state & State_HasFocus)) return;
+    Painter->save();
+    QPen pen(button->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
+    Painter->setPen(pen);
+    Painter->setBrush(Qt::NoBrush);
+    Painter->drawRect(subElementRect(SE_PushButtonFocusRect, button, Widget).adjusted(2, 2, -3, -3));
+    Painter->restore();
+  }
   QRect subElementRect(SubElement Element, const QStyleOption* Option,
                        const QWidget* Widget) const override {
     if ((Element == SE_CheckBoxClickRect || Element == SE_RadioButtonClickRect) && Option)
@@ -208,7 +226,7 @@ void TQtDialog::BuildControls(const TDlgTemplate& Template, const TDialogUnits& 
         push->setDefault(ButtonType(item) == bs_DefPushButton);
         button = push;
       }
-      if (!qobject_cast<QPushButton*>(button)) button->setStyle(DialogStyle());
+      button->setStyle(DialogStyle());
       connect(button, &QAbstractButton::clicked, this,
               [this, button, id] { SendCommand(id, button, bn_Clicked); });
       widget = button;
