@@ -30,7 +30,7 @@ class FormFixture : public ::testing::Test {
   }
   void TearDown() override { SetMessageBoxHandler(old_); }
 
-  T_MainDlgBuf& Buf() { return *static_cast<T_MainDlgBuf*>(w.TransferBuffer); }
+  T_MainDlgBuf& Buf() { return w.DlgBuf(); }
 
   // Sets the texts of the four input fields.
   void Type(const std::string& n, const std::string& Npop, const std::string& k,

@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   w.n = 9, w.k = 4, w.Npop = 77, w.p = 0.375L, w.kans = 0.25L;
   w.OptOnafh = false, w.OptZoek = true, w.Oper = id_GE, w.Meth = id_PoissonNormaal;
 
-  auto& buf = *static_cast<T_MainDlgBuf*>(w.TransferBuffer);
+  T_MainDlgBuf& buf = w.DlgBuf();
   std::memset(&buf, 0, sizeof buf);
   std::memcpy(&buf, Data, Size < sizeof buf ? Size : sizeof buf);
   const T_MainDlgBuf typed = buf;

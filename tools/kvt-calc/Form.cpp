@@ -47,7 +47,7 @@ class MessageCapture {
 
 FormResult RunForm(const FormInput& Input) {
   T_MainWindow w(nullptr, DLG_MAINWIN);
-  auto& buf = *static_cast<T_MainDlgBuf*>(w.TransferBuffer);
+  T_MainDlgBuf& buf = w.DlgBuf();
 
   bool npopTyped = true;
   if (Input.n) Type(buf.Str_n, *Input.n);
