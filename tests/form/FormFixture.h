@@ -14,22 +14,8 @@
 #include "platform/MessageBox.h"
 #include "resources/ResourceIds.h"
 
-struct ShownBox {
-  HWND owner;
-  std::string text, caption;
-  unsigned flags;
-};
-
 class FormFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_ = SetMessageBoxHandler([this](HWND o, const char* t, const char* c, unsigned f) {
-      boxes.push_back({o, t, c, f});
-      return id_Ok;
-    });
-  }
-  void TearDown() override { SetMessageBoxHandler(old_); }
-
   T_MainDlgBuf& Buf() { return w.DlgBuf(); }
 
   // Sets the texts of the four input fields.
@@ -41,8 +27,6 @@ class FormFixture : public ::testing::Test {
     StoreText(Buf().Str_p, p);
   }
   T_MainWindow w{nullptr, DLG_MAINWIN};
-  std::vector<ShownBox> boxes;
-
- private:
-  TMessageBoxHandler old_;
+  TMessageBoxCapture capture;
+  std::vector<TShownBox>& boxes = capture.Shown;
 };

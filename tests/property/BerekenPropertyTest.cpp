@@ -144,7 +144,7 @@ class BerekenProperty : public FormFixture, public ::testing::WithParamInterface
     boxes.clear();
     TMessage msg;
     w.IDBereken(msg);
-    if (!boxes.empty()) return "rejected with '" + boxes[0].text + "'";
+    if (!boxes.empty()) return "rejected with '" + boxes[0].Text + "'";
     return ComputedFormFault(w);
   }
 };

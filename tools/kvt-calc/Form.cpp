@@ -1,7 +1,6 @@
 #include "tools/kvt-calc/Form.h"
 
 #include <string_view>
-#include <utility>
 
 #include "core/T_MainWindow.h"
 #include "form/FieldText.h"
@@ -23,26 +22,6 @@ bool Type(char (&Field)[N], std::string_view Text) {
   return fits;
 }
 
-// Takes the first message box's text instead of showing it.
-class MessageCapture {
- public:
-  MessageCapture()
-      : old_(SetMessageBoxHandler([this](HWND, const char* Text, const char*, unsigned) {
-          if (!shown_) text_ = Text ? Text : "";
-          shown_ = true;
-          return id_Ok;
-        })) {}
-  ~MessageCapture() { SetMessageBoxHandler(std::move(old_)); }
-  MessageCapture(const MessageCapture&) = delete;
-  MessageCapture& operator=(const MessageCapture&) = delete;
-  const std::string& Text() const { return text_; }
-
- private:
-  bool shown_ = false;
-  std::string text_;
-  TMessageBoxHandler old_;
-};
-
 }  // namespace
 
 FormResult RunForm(const FormInput& Input) {
@@ -61,10 +40,10 @@ FormResult RunForm(const FormInput& Input) {
 
   FormResult result;
   {
-    MessageCapture capture;
+    TMessageBoxCapture capture;
     TMessage msg;
     w.IDBereken(msg);
-    result.Message = capture.Text();
+    if (!capture.Shown.empty()) result.Message = capture.Shown.front().Text;
   }
   if (result.Message.empty() && !npopTyped) result.Message = "N ongeldig";
   if (!result.Message.empty()) return result;
