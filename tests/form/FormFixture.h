@@ -10,6 +10,7 @@
 
 #include "core/T_MainWindow.h"
 #include "form/FieldText.h"
+#include "form/FillDlgBuf.h"
 #include "form/T_MainDlgBuf.h"
 #include "platform/MessageBox.h"
 #include "resources/ResourceIds.h"
@@ -21,10 +22,7 @@ class FormFixture : public ::testing::Test {
   // Sets the texts of the four input fields.
   void Type(const std::string& n, const std::string& Npop, const std::string& k,
             const std::string& p) {
-    StoreText(Buf().Str_n, n);
-    StoreText(Buf().Str_Npop, Npop);
-    StoreText(Buf().Str_k, k);
-    StoreText(Buf().Str_p, p);
+    ASSERT_TRUE(FillDlgBuf(Buf(), {.n = n, .Npop = Npop, .k = k, .p = p}));
   }
   T_MainWindow w{nullptr, DLG_MAINWIN};
   TMessageBoxCapture capture;
