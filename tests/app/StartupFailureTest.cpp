@@ -70,6 +70,9 @@ TEST(StartupFailure, TheReportIsARealStopBox) {
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_EQ(box->parentWidget(), nullptr);
     ASSERT_EQ(box->buttons().size(), 2);
+    // The system box's own texts, also with Qt speaking Dutch.
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "&Yes");
+    EXPECT_EQ(box->button(QMessageBox::No)->text(), "&No");
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_TRUE(box->isVisible());
     if (boxes == 1) OnModal(answer);
