@@ -1,3 +1,4 @@
+#include "base/ProgrammingError.h"
 #include "core/T_MainWindow.h"
 
 // "Bereken kans": read and validate the form, compute with the chosen or
@@ -13,7 +14,7 @@ void T_MainWindow::IDBereken(TMessage&) {
       case id_PoissonFormule: PoissonFormule(); break;
       case id_PoissonNormaal: PoissonNormaal(); break;
       case id_Hypergeometrisch: HyperGeometrisch(); break;
-      default: break;
+      default: ProgrammingError("onbekende methode", Meth);
     }
   }
   DlgImport();

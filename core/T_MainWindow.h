@@ -8,6 +8,8 @@
 #include "platform/TDialog.h"
 #include "platform/TMessage.h"
 
+struct T_MainDlgBuf;
+
 class T_MainWindow : public TDlgWindow {
  public:
   // The calculation record.
@@ -34,6 +36,9 @@ class T_MainWindow : public TDlgWindow {
   void MathTerm();
   void DlgInit();
   void DlgTerm();
+  // The transfer buffer of the form, which DlgInit makes.
+  T_MainDlgBuf& DlgBuf();
+  const T_MainDlgBuf& DlgBuf() const;
   void DlgImport();
   bool DlgExport();
   void ErrorMsg(const char* Msg);

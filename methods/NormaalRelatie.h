@@ -4,5 +4,5 @@
 #include "base/KVTTypes.h"
 #include "core/T_Codes.h"
 
-// Stores in kans the probability for Oper with F(x) = Normaal(x, sigma, mu).
-void NormaalRelatie(T_Oper Oper, Longint k, Extended sigma, Extended mu, Extended& kans);
+// The probability for Oper with F(x) = Normaal(x, sigma, mu).
+Extended NormaalRelatie(T_Oper Oper, Longint k, Extended sigma, Extended mu);

@@ -8,15 +8,7 @@
 
 #include "base/KVTTypes.h"
 #include "core/T_Codes.h"
-
-// What is typed and clicked; whatever is left unset keeps the form's start
-// value.
-struct FormInput {
-  std::optional<std::string> n, Npop, k, p;
-  std::optional<T_Oper> Oper;
-  std::optional<T_Meth> Meth;
-  std::optional<bool> OptOnafh, OptZoek;
-};
+#include "form/FillDlgBuf.h"
 
 struct FormResult {
   bool Ok = false;
