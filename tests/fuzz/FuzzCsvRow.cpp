@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/fuzz/FuzzCheck.h"
+#include "tools/kvt-calc/BatchHeader.h"
 #include "tools/kvt-calc/BatchRow.h"
 #include "tools/kvt-calc/CsvRow.h"
 #include "tools/kvt-calc/CsvWrite.h"
@@ -64,9 +65,22 @@ CsvRow ReadOne(const std::string& Text) {
   return row;
 }
 
+// The header with every column in the order of the column table.
+const BatchLayout& AllColumns() {
+  static const BatchLayout layout = [] {
+    std::vector<std::string> names;
+    for (const BatchColumn& column : C_BatchColumns) names.emplace_back(column.Name);
+    BatchLayout made;
+    std::string error;
+    FUZZ_CHECK(MakeBatchLayout(names, ',', made, error), "%s", error.c_str());
+    return made;
+  }();
+  return layout;
+}
+
 void CheckBatchRow(const CsvRow& Row) {
   std::string out;
-  AppendBatchRow(Row, out);
+  AppendBatchRow(Row, AllColumns(), out);
   const CsvRow back = ReadOne(out);
   FUZZ_CHECK(!back.Malformed && back.Cells.size() == 12, "output '%s'", out.c_str());
   for (std::size_t i = 0; i < 8; ++i) {

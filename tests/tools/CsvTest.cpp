@@ -88,6 +88,25 @@ TEST(CsvWrite, EveryCellReadsBack) {
   EXPECT_EQ(ReadAll(line + "\n"), (std::vector<Row>{{cells}}));
 }
 
+// With ';' between the cells, as spreadsheets write where the comma is the
+// decimal sign, a comma is just text.
+TEST(CsvSemicolon, ReadsAndWritesItsOwnSeparator) {
+  std::istringstream in("0,5;\"a;b\";\"c,d\"\r\n;\n");
+  CsvRow row;
+  ASSERT_TRUE(ReadCsvRow(in, row, C_MaxCsvRowBytes, ';'));
+  EXPECT_EQ(row.Cells, (std::vector<std::string>{"0,5", "a;b", "c,d"}));
+  EXPECT_FALSE(row.Malformed);
+  ASSERT_TRUE(ReadCsvRow(in, row, C_MaxCsvRowBytes, ';'));
+  EXPECT_EQ(row.Cells, (std::vector<std::string>{"", ""}));
+
+  std::string line;
+  for (const char* cell : {"0,5", "a;b", "q\"q"}) {
+    AppendCsvCell(line, cell, ';');
+    line.push_back(';');
+  }
+  EXPECT_EQ(line, "0,5;\"a;b\";\"q\"\"q\";");
+}
+
 TEST(CsvWrite, PlainCellsStayUnquoted) {
   std::string line;
   AppendCsvCell(line, "n ongeldig");
