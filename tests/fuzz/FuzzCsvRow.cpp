@@ -38,8 +38,10 @@ std::vector<CsvRow> SplitPlain(const std::string& Text, std::size_t MaxBytes) {
         continue;
       }
       --left;
-      if (Text[i] == ',') row.Cells.emplace_back();
-      else row.Cells.back() += Text[i];
+      if (Text[i] == ',')
+        row.Cells.emplace_back();
+      else
+        row.Cells.back() += Text[i];
     }
     if (i < Text.size()) i += Text.compare(i, 2, "\r\n") == 0 ? 2 : 1;
     rows.push_back(std::move(row));

@@ -78,8 +78,8 @@ TEST(CsvReadLimit, LongRecordIsCutAndSkipped) {
 }
 
 TEST(CsvWrite, EveryCellReadsBack) {
-  const std::vector<std::string> cells = {
-      "", "plain", " lead", "trail ", "a,b", "\"", "q\"q", "x\r\ny", "\n", "\r", "0.58810", "a\0b"s};
+  const std::vector<std::string> cells = {"",     "plain",  " lead", "trail ", "a,b",     "\"",
+                                          "q\"q", "x\r\ny", "\n",    "\r",     "0.58810", "a\0b"s};
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i) line.push_back(',');
