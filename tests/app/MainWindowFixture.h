@@ -75,10 +75,10 @@ class MainWindowTest : public ::testing::Test {
   }
   bool Closed() const { return G_Application.MainWindow == nullptr; }
   // A picture of Shown as Name.png, for review.
-  static void SaveScreenshot(QWidget* Shown, const char* Name) {
+  static void SaveScreenshot(QWidget* Shown, const QString& Name) {
     const QString dir = QStringLiteral(KVT_SCREENSHOT_DIR);
     QDir().mkpath(dir);
-    EXPECT_TRUE(Shown->grab().save(dir + "/" + Name + ".png")) << Name;
+    EXPECT_TRUE(Shown->grab().save(dir + "/" + Name + ".png")) << Name.toStdString();
   }
 
   QWidget* Window = nullptr;
