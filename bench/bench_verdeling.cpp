@@ -8,6 +8,7 @@
 #include "core/T_MainWindow.h"
 #include "resources/ResourceIds.h"
 #include "verdeling/Berekening.h"
+#include "verdeling/NaarRecord.h"
 #include "verdeling/Inhoud.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "verdeling/Berekening.h"
+#include "core/Berekening.h"
 
 #include "core/T_MainWindow.h"
 
@@ -15,15 +15,4 @@ T_Berekening BerekeningVan(const T_MainWindow& W) {
   // The form reads N for dependent draws and for the hypergeometric method.
   b.NGelezen = !W.OptOnafh || W.Meth == id_Hypergeometrisch;
   return b;
-}
-
-void NaarRecord(const T_Berekening& B, T_MainWindow& W) {
-  W.n = B.n;
-  W.Npop = B.Npop;
-  W.k = B.k;
-  W.p = B.p;
-  W.kans = B.kans;
-  W.OptOnafh = B.OptOnafh;
-  W.Oper = B.Oper;
-  W.Meth = B.Meth;
 }
