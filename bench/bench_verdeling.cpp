@@ -8,8 +8,8 @@
 #include "core/T_MainWindow.h"
 #include "resources/ResourceIds.h"
 #include "verdeling/Berekening.h"
-#include "verdeling/NaarRecord.h"
 #include "verdeling/Inhoud.h"
+#include "verdeling/NaarRecord.h"
 
 namespace {
 
