@@ -9,7 +9,6 @@
 #include "resources/ResourceIds.h"
 #include "verdeling/Berekening.h"
 #include "verdeling/Inhoud.h"
-#include "verdeling/NaarRecord.h"
 
 namespace {
 

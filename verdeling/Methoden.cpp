@@ -5,7 +5,6 @@
 #include "resources/Labels.h"
 #include "resources/ResourceIds.h"
 #include "verdeling/GetalTekst.h"
-#include "verdeling/NaarRecord.h"
 #include "verdeling/Regel.h"
 
 namespace {

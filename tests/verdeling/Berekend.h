@@ -5,7 +5,6 @@
 #include "core/T_MainWindow.h"
 #include "resources/ResourceIds.h"
 #include "verdeling/Berekening.h"
-#include "verdeling/NaarRecord.h"
 
 struct Formulier {
   T_Meth Meth;
