@@ -1,6 +1,5 @@
 // A focused push button shows a focus rectangle; the default button keeps
 // its heavier border. The pictures are saved for looking at.
-#include <QDir>
 #include <QImage>
 #include <QPushButton>
 
@@ -9,11 +8,7 @@
 namespace {
 
 QImage Picture(QWidget* Widget, const QString& Name) {
-  const QString dir = QStringLiteral(KVT_SCREENSHOT_DIR);
-  QDir().mkpath(dir);
-  QImage image = Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  image.save(dir + "/" + Name + ".png");
-  return image;
+  return SaveScreenshot(Widget, Name).convertToFormat(QImage::Format_RGB32);
 }
 
 // How dark the border is halfway down the left edge (0 black, 255 white).

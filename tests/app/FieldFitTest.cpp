@@ -4,7 +4,6 @@
 // program also runs with QT_SCALE_FACTOR=2.
 #include <memory>
 
-#include <QDir>
 #include <QImage>
 #include <QStyleOptionFrame>
 
@@ -76,8 +75,6 @@ std::unique_ptr<QLineEdit> WideTwin(QLineEdit* Edit) {
 }
 
 TEST_F(MainWindowTest, EveryNumberTextShowsInFullInItsField) {
-  const QString dir = QStringLiteral(KVT_SCREENSHOT_DIR);
-  QDir().mkpath(dir);
   // No focus: no cursor blinking in the pictures.
   Button(id_Bereken)->setFocus();
   for (const FieldTexts& field : kFields) {
@@ -113,7 +110,7 @@ TEST_F(MainWindowTest, EveryNumberTextShowsInFullInItsField) {
       EXPECT_TRUE(TextPixels(shown, emptyField, area) == TextPixels(free, emptyTwin, area))
           << "the field shifts or cuts the text";
     }
-    edit->grab().save(QStringLiteral("%1/field-%2-scale%3.png").arg(dir).arg(field.Id).arg(ratio));
+    SaveScreenshot(edit, QStringLiteral("field-%1-scale%2").arg(field.Id).arg(ratio));
   }
 }
 
