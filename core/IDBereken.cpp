@@ -4,17 +4,9 @@
 // the selected method, and show the record again.
 void T_MainWindow::IDBereken(TMessage&) {
   if (!DlgExport()) return;
-  if (OptZoek) {
+  if (OptZoek)
     ZoekMethode();
-  } else {
-    switch (Meth) {
-      case id_BinomiaalFormule: BinomiaalFormule(); break;
-      case id_BinomiaalNormaal: BinomiaalNormaal(); break;
-      case id_PoissonFormule: PoissonFormule(); break;
-      case id_PoissonNormaal: PoissonNormaal(); break;
-      case id_Hypergeometrisch: HyperGeometrisch(); break;
-      default: break;
-    }
-  }
+  else
+    BerekenMet(Meth);
   DlgImport();
 }

@@ -1,7 +1,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "math/Checked.h"
+#include "base/Checked.h"
 #include "math/KVTMath.h"
 #include "math/Som.h"
 #include "math/Termen.h"

@@ -12,7 +12,7 @@
 // Extended number, to a few units of 2^-16445 below.
 #pragma once
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 // P(X = k), X binomial with n trials and success probability p.
 Extended Binomiaal(Longint n, Longint k, Extended p);

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "math/KVTMath.h"
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 #include "math/Som.h"
 #include "math/Temme.h"
 #include "math/Termen.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 #include "math/Termen.h"
 
 // A term t can no longer change the sum s: t is below half a unit in the

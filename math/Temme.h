@@ -5,7 +5,7 @@
 // Boost.Math implements it for a 64-bit significand.
 #pragma once
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 // Where the expansion holds to the last bits (Boost.Math's own choice): for
 // a > 200 within about 4.47 standard deviations ((x - a)^2 < 20 a), for

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QPushButton>
@@ -41,6 +42,28 @@ bool IsRadioItem(const TDlgItemTemplate& Item) {
   return IsClass(Item, "BUTTON") && ButtonType(Item) == bs_AutoRadioButton;
 }
 
+enum class TControlKind { Edit, GroupBox, RadioButton, CheckBox, PushButton, Frame, Static };
+
+// The kind of control a template item makes: by its class name, the
+// button kinds by their style; what is neither edit nor button is static.
+TControlKind KindOf(const TDlgItemTemplate& Item) {
+  if (IsClass(Item, "EDIT")) return TControlKind::Edit;
+  if (IsClass(Item, "BUTTON")) {
+    switch (ButtonType(Item)) {
+      case bs_GroupBox:
+        return TControlKind::GroupBox;
+      case bs_AutoRadioButton:
+        return TControlKind::RadioButton;
+      case bs_AutoCheckBox:
+        return TControlKind::CheckBox;
+      default:
+        return TControlKind::PushButton;
+    }
+  }
+  if ((Item.Style & ss_TypeMask) == ss_BlackFrame) return TControlKind::Frame;
+  return TControlKind::Static;
+}
+
 Qt::WindowFlags WindowFlags(unsigned long Style, bool Modal) {
   Qt::WindowFlags flags = (Modal || (Style & ds_ModalFrame)) ? Qt::Dialog : Qt::Window;
   flags |= Qt::CustomizeWindowHint;
@@ -59,10 +82,27 @@ QFont DialogFont(const TDlgTemplate& Template) {
   return font;
 }
 
-// Check boxes and radio buttons as a dialog manager has them: the text
-// close to the mark, and a click anywhere in the control counts.
+// Buttons as a dialog manager has them: check boxes and radio buttons with
+// the text close to the mark, where a click anywhere in the control counts;
+// push buttons with a dotted focus rectangle, so that the focused button
+// differs from the default one, which keeps its heavier border.
 class TDialogStyle final : public QProxyStyle {
  public:
+  void drawControl(ControlElement Element, const QStyleOption* Option, QPainter* Painter,
+                   const QWidget* Widget) const override {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(Option);
+    if (Element != CE_PushButton || !button) return QProxyStyle::drawControl(Element, Option, Painter, Widget);
+    QStyleOptionButton plain = *button;
+    plain.state &= ~State_HasFocus;
+    QProxyStyle::drawControl(Element, &plain, Painter, Widget);
+    if (!(button->state & State_HasFocus)) return;
+    Painter->save();
+    QPen pen(button->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
+    Painter->setPen(pen);
+    Painter->setBrush(Qt::NoBrush);
+    Painter->drawRect(subElementRect(SE_PushButtonFocusRect, button, Widget).adjusted(2, 2, -3, -3));
+    Painter->restore();
+  }
   QRect subElementRect(SubElement Element, const QStyleOption* Option,
                        const QWidget* Widget) const override {
     if ((Element == SE_CheckBoxClickRect || Element == SE_RadioButtonClickRect) && Option)
@@ -131,20 +171,22 @@ TQtDialog::TQtDialog(const TDlgTemplate& Template, const TResourceTable& Resourc
   else
     setFixedSize(size);
 
-  // The position is the screen's, or that of the owner's client area.
-  QPoint origin(0, 0);
-  if (auto* owner = dynamic_cast<TQtDialog*>(Owner))
-    origin = owner->Client()->mapToGlobal(QPoint(0, 0));
-  else if (Owner)
-    origin = Owner->mapToGlobal(QPoint(0, 0));
-  move(origin + QPoint(units.X(Template.x), units.Y(Template.y)));
+  move(OriginIn(Owner) + QPoint(units.X(Template.x), units.Y(Template.y)));
   if (Modal) setWindowModality(Owner ? Qt::WindowModal : Qt::ApplicationModal);
+  FocusFirstTabStop();
+}
 
-  // The focus starts on the first tab stop.
+QPoint TQtDialog::OriginIn(QWidget* Owner) {
+  if (auto* owner = dynamic_cast<TQtDialog*>(Owner)) return owner->Client()->mapToGlobal(QPoint(0, 0));
+  if (Owner) return Owner->mapToGlobal(QPoint(0, 0));
+  return QPoint(0, 0);
+}
+
+void TQtDialog::FocusFirstTabStop() {
   for (const TControl& control : controls_)
     if ((control.Template->Style & ws_TabStop) && control.Widget->focusPolicy() != Qt::NoFocus) {
       control.Widget->setFocus(Qt::OtherFocusReason);
-      break;
+      return;
     }
 }
 
@@ -155,6 +197,9 @@ void TQtDialog::BuildMenu(const TMenuTemplate& Menu) {
   menuBar_->setNativeMenuBar(false);
   size_t index = 0;
   AddMenuLevel(menuBar_, Menu.Items, index, [this](int Id) { SendCommand(Id, nullptr, 0); });
+  // Escape in a menu of the bar leaves the menu bar as well (see eventFilter).
+  for (QAction* action : menuBar_->actions())
+    if (action->menu()) action->menu()->installEventFilter(this);
 }
 
 void TQtDialog::BuildControls(const TDlgTemplate& Template, const TDialogUnits& Units) {
@@ -166,80 +211,111 @@ void TQtDialog::BuildControls(const TDlgTemplate& Template, const TDialogUnits& 
       group = static_cast<int>(i);
       radioGroup = nullptr;
     }
-    QString text = QString::fromLatin1(item.Text ? item.Text : "");
-    QWidget* widget = nullptr;
-    std::unique_ptr<TControlPeer> peer;
-    const int id = item.Id;
-
-    if (IsClass(item, "EDIT")) {
-      auto* edit = new QLineEdit(text, client_);
-      edit->setFrame(item.Style & ws_Border);
-      edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      // The text starts just inside the border, as in a dialog's edit.
-      edit->setTextMargins(-1, 0, -1, 0);
-      connect(edit, &QLineEdit::textChanged, this,
-              [this, edit, id] { SendCommand(id, edit, en_Change); });
-      widget = edit;
-      peer = std::make_unique<TQtEditPeer>(edit);
-    } else if (IsClass(item, "BUTTON") && ButtonType(item) == bs_GroupBox) {
-      widget = new QGroupBox(text, client_);
-    } else if (IsClass(item, "BUTTON")) {
-      QAbstractButton* button = nullptr;
-      QButtonGroup* buttonGroup = nullptr;
-      if (IsRadioItem(item)) {
-        auto* radio = new QRadioButton(text, client_);
-        radio->setAutoExclusive(false);
-        // Auto radio buttons of one group keep exactly one checked.
-        if (!radioGroup) radioGroup = new QButtonGroup(this);
-        radioGroup->addButton(radio);
-        buttonGroup = radioGroup;
-        button = radio;
-      } else if (ButtonType(item) == bs_AutoCheckBox) {
-        button = new QCheckBox(text, client_);
-      } else {
-        auto* push = new QPushButton(text, client_);
-        push->setAutoDefault(true);
-        push->setDefault(ButtonType(item) == bs_DefPushButton);
-        button = push;
-      }
-      if (!qobject_cast<QPushButton*>(button)) button->setStyle(DialogStyle());
-      connect(button, &QAbstractButton::clicked, this,
-              [this, button, id] { SendCommand(id, button, bn_Clicked); });
-      widget = button;
-      peer = std::make_unique<TQtButtonPeer>(button, buttonGroup);
-    } else if ((item.Style & ss_TypeMask) == ss_BlackFrame) {
-      auto* frame = new QFrame(client_);
-      frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-      frame->setLineWidth(1);
-      QPalette palette = frame->palette();
-      palette.setColor(QPalette::WindowText, Qt::black);
-      frame->setPalette(palette);
-      frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-      widget = frame;
-    } else {
-      auto* label = new QLabel(text, client_);
-      label->setTextFormat(Qt::PlainText);
-      label->setWordWrap(true);
-      Qt::Alignment horizontal = Qt::AlignLeft;
-      if ((item.Style & ss_TypeMask) == ss_Right) horizontal = Qt::AlignRight;
-      if ((item.Style & ss_TypeMask) == ss_Center) horizontal = Qt::AlignHCenter;
-      label->setAlignment(horizontal | Qt::AlignTop);
-      widget = label;
-      peer = std::make_unique<TQtStaticPeer>(label);
-    }
-
-    // Edits and buttons take the focus; a tab stop also by Tab.
-    const bool focusable = dynamic_cast<QLineEdit*>(widget) || dynamic_cast<QAbstractButton*>(widget);
-    if (!focusable)
-      widget->setFocusPolicy(Qt::NoFocus);
-    else
-      widget->setFocusPolicy((item.Style & ws_TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
-    widget->setGeometry(Units.Rect(item.x, item.y, item.cx, item.cy));
-    widget->setEnabled(!(item.Style & ws_Disabled));
-    widget->setVisible(item.Style & ws_Visible);
-    widget->installEventFilter(this);
-    controls_.push_back(TControl{&item, widget, group, std::move(peer)});
+    TMadeControl made = MakeControl(item, radioGroup);
+    PlaceControl(item, Units, made.Widget);
+    controls_.push_back(TControl{&item, made.Widget, group, std::move(made.Peer)});
   }
+}
+
+TQtDialog::TMadeControl TQtDialog::MakeControl(const TDlgItemTemplate& Item,
+                                               QButtonGroup*& RadioGroup) {
+  const QString text = QString::fromLatin1(Item.Text ? Item.Text : "");
+  switch (KindOf(Item)) {
+    case TControlKind::Edit:
+      return MakeEdit(Item, text);
+    case TControlKind::GroupBox:
+      return {new QGroupBox(text, client_), nullptr};
+    case TControlKind::RadioButton:
+      return MakeRadioButton(Item, text, RadioGroup);
+    case TControlKind::CheckBox:
+      return MakeButton(Item, new QCheckBox(text, client_), nullptr);
+    case TControlKind::PushButton:
+      return MakePushButton(Item, text);
+    case TControlKind::Frame:
+      return {MakeFrame(), nullptr};
+    case TControlKind::Static:
+      return MakeStatic(Item, text);
+  }
+  Q_UNREACHABLE();
+}
+
+TQtDialog::TMadeControl TQtDialog::MakeEdit(const TDlgItemTemplate& Item, const QString& Text) {
+  auto* edit = new QLineEdit(Text, client_);
+  edit->setFrame(Item.Style & ws_Border);
+  edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // The text starts right inside the border, as in a dialog's edit,
+  // instead of Qt's two pixels further in; on the right the caret after
+  // the last character may reach the border, so that a text filling the
+  // field is not scrolled.
+  edit->setTextMargins(-2, 0, -4, 0);
+  const int id = Item.Id;
+  connect(edit, &QLineEdit::textChanged, this,
+          [this, edit, id] { SendCommand(id, edit, en_Change); });
+  return {edit, std::make_unique<TQtEditPeer>(edit)};
+}
+
+TQtDialog::TMadeControl TQtDialog::MakeRadioButton(const TDlgItemTemplate& Item,
+                                                   const QString& Text,
+                                                   QButtonGroup*& Group) {
+  auto* radio = new QRadioButton(Text, client_);
+  radio->setAutoExclusive(false);
+  // Auto radio buttons of one group keep exactly one checked.
+  if (!Group) Group = new QButtonGroup(this);
+  Group->addButton(radio);
+  return MakeButton(Item, radio, Group);
+}
+
+TQtDialog::TMadeControl TQtDialog::MakePushButton(const TDlgItemTemplate& Item,
+                                                  const QString& Text) {
+  auto* push = new QPushButton(Text, client_);
+  push->setAutoDefault(true);
+  push->setDefault(ButtonType(Item) == bs_DefPushButton);
+  return MakeButton(Item, push, nullptr);
+}
+
+TQtDialog::TMadeControl TQtDialog::MakeButton(const TDlgItemTemplate& Item,
+                                              QAbstractButton* Button, QButtonGroup* Group) {
+  Button->setStyle(DialogStyle());
+  const int id = Item.Id;
+  connect(Button, &QAbstractButton::clicked, this,
+          [this, Button, id] { SendCommand(id, Button, bn_Clicked); });
+  return {Button, std::make_unique<TQtButtonPeer>(Button, Group)};
+}
+
+QWidget* TQtDialog::MakeFrame() {
+  auto* frame = new QFrame(client_);
+  frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  frame->setLineWidth(1);
+  QPalette palette = frame->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  frame->setPalette(palette);
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return frame;
+}
+
+TQtDialog::TMadeControl TQtDialog::MakeStatic(const TDlgItemTemplate& Item, const QString& Text) {
+  auto* label = new QLabel(Text, client_);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  Qt::Alignment horizontal = Qt::AlignLeft;
+  if ((Item.Style & ss_TypeMask) == ss_Right) horizontal = Qt::AlignRight;
+  if ((Item.Style & ss_TypeMask) == ss_Center) horizontal = Qt::AlignHCenter;
+  label->setAlignment(horizontal | Qt::AlignTop);
+  return {label, std::make_unique<TQtStaticPeer>(label)};
+}
+
+void TQtDialog::PlaceControl(const TDlgItemTemplate& Item, const TDialogUnits& Units,
+                             QWidget* Widget) {
+  // Edits and buttons take the focus; a tab stop also by Tab.
+  const bool focusable = dynamic_cast<QLineEdit*>(Widget) || dynamic_cast<QAbstractButton*>(Widget);
+  if (!focusable)
+    Widget->setFocusPolicy(Qt::NoFocus);
+  else
+    Widget->setFocusPolicy((Item.Style & ws_TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+  Widget->setGeometry(Units.Rect(Item.x, Item.y, Item.cx, Item.cy));
+  Widget->setEnabled(!(Item.Style & ws_Disabled));
+  Widget->setVisible(Item.Style & ws_Visible);
+  Widget->installEventFilter(this);
 }
 
 QWidget* TQtDialog::Item(int Id) const {
@@ -288,6 +364,16 @@ bool TQtDialog::event(QEvent* Event) {
 }
 
 bool TQtDialog::eventFilter(QObject* Watched, QEvent* Event) {
+  if (auto* menu = qobject_cast<QMenu*>(Watched)) {
+    // Qt would leave the bar highlighted, and the next Escape would then
+    // close the window: one Escape closes the menu and leaves the bar.
+    if (Event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape) {
+      menu->hide();
+      return true;
+    }
+    return QDialog::eventFilter(Watched, Event);
+  }
   if (Event->type() == QEvent::KeyPress) {
     if (Blocked()) return true;
     if (DialogKey(static_cast<QKeyEvent*>(Event))) return true;
@@ -312,6 +398,9 @@ void TQtDialog::closeEvent(QCloseEvent* Event) {
 }
 
 bool TQtDialog::DialogKey(QKeyEvent* Event) {
+  // F10 enters the menu bar, as on every desktop; Escape leaves it again.
+  if (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::NoModifier && menuBar_)
+    return EnterMenuBar();
   if (!KeyboardInterfaceActive()) return false;
   const Qt::KeyboardModifiers modifiers =
       Event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -333,28 +422,39 @@ bool TQtDialog::DialogKey(QKeyEvent* Event) {
       MoveInGroup(Event->key() == Qt::Key_Right || Event->key() == Qt::Key_Down);
       return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-      // The focused push button, or else the default one.
-      int target = -1;
-      if (focused >= 0 && IsPushButtonItem(*controls_[focused].Template)) target = focused;
-      for (size_t i = 0; target < 0 && i < controls_.size(); ++i)
-        if (IsPushButtonItem(*controls_[i].Template) &&
-            ButtonType(*controls_[i].Template) == bs_DefPushButton)
-          target = static_cast<int>(i);
-      if (target >= 0) {
-        if (controls_[target].Widget->isEnabled())
-          SendCommand(controls_[target].Template->Id, controls_[target].Widget, bn_Clicked);
-      } else {
-        SendCommand(id_Ok, nullptr, 0);
-      }
+    case Qt::Key_Enter:
+      PressEnter(focused);
       return true;
-    }
     case Qt::Key_Escape:
       SendCommand(id_Cancel, Item(id_Cancel), bn_Clicked);
       return true;
     default:
       return false;
   }
+}
+
+bool TQtDialog::EnterMenuBar() {
+  for (QAction* action : menuBar_->actions())
+    if (action->isVisible() && action->isEnabled()) {
+      menuBar_->setActiveAction(action);
+      return true;
+    }
+  return false;
+}
+
+void TQtDialog::PressEnter(int Focused) {
+  int target = -1;
+  if (Focused >= 0 && IsPushButtonItem(*controls_[Focused].Template)) target = Focused;
+  for (size_t i = 0; target < 0 && i < controls_.size(); ++i)
+    if (IsPushButtonItem(*controls_[i].Template) &&
+        ButtonType(*controls_[i].Template) == bs_DefPushButton)
+      target = static_cast<int>(i);
+  if (target < 0) {
+    SendCommand(id_Ok, nullptr, 0);
+    return;
+  }
+  if (controls_[target].Widget->isEnabled())
+    SendCommand(controls_[target].Template->Id, controls_[target].Widget, bn_Clicked);
 }
 
 int TQtDialog::FocusedControl() const {

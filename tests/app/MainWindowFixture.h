@@ -1,8 +1,11 @@
 // A started calculator: the application object initialised, its main
 // window shown and active. Each test ends with the application's Done.
+// The tests save screenshots of what they check in KVT_SCREENSHOT_DIR.
 #pragma once
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +17,15 @@
 #include "core/T_Codes.h"
 #include "resources/ResourceIds.h"
 #include "tests/platform/QtTestSupport.h"
+
+// Saves a picture of Shown as Name.png, for review, and returns it.
+inline QImage SaveScreenshot(QWidget* Shown, const QString& Name) {
+  const QString dir = QStringLiteral(KVT_SCREENSHOT_DIR);
+  QDir().mkpath(dir);
+  const QImage image = Shown->grab().toImage();
+  EXPECT_TRUE(image.save(dir + "/" + Name + ".png")) << Name.toStdString();
+  return image;
+}
 
 class MainWindowTest : public ::testing::Test {
  protected:

@@ -10,7 +10,7 @@
 #include <boost/math/special_functions/gamma.hpp>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 namespace hoog {
 
