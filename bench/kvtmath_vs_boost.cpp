@@ -57,7 +57,8 @@ Extended BoostBereik(const D& d, Longint lo, Longint hi, Longint k1, Longint k2)
   if (k1 > k2) return 0;
   if (k1 <= lo) return cdf(d, static_cast<Extended>(k2));
   if (k2 >= hi) return cdf(complement(d, static_cast<Extended>(k1 - 1)));
-  return cdf(complement(d, static_cast<Extended>(k1 - 1))) - cdf(complement(d, static_cast<Extended>(k2)));
+  return cdf(complement(d, static_cast<Extended>(k1 - 1))) -
+         cdf(complement(d, static_cast<Extended>(k2)));
 }
 
 std::vector<Longint> Counts(Longint n, Extended mean, Extended sd) {
@@ -77,18 +78,20 @@ std::vector<Longint> Counts(Longint n, Extended mean, Extended sd) {
 }
 
 void Toon(const char* kop, std::vector<Meting>& m, std::size_t top) {
-  std::sort(m.begin(), m.end(), [](const Meting& a, const Meting& b) { return a.ons / a.boost > b.ons / b.boost; });
+  std::sort(m.begin(), m.end(),
+            [](const Meting& a, const Meting& b) { return a.ons / a.boost > b.ons / b.boost; });
   std::size_t trager = 0;
   double slechtst = 0;
   for (const Meting& x : m) {
     if (x.ons > x.boost) ++trager;
     slechtst = std::max(slechtst, x.ons);
   }
-  std::printf("%s: %zu ranges, ours slower than Boost in %zu, slowest of ours %.2f us; worst ratios:\n", kop,
-              m.size(), trager, slechtst);
+  std::printf(
+      "%s: %zu ranges, ours slower than Boost in %zu, slowest of ours %.2f us; worst ratios:\n",
+      kop, m.size(), trager, slechtst);
   for (std::size_t i = 0; i < std::min(top, m.size()); ++i)
-    std::printf("  ours %7.3f us  Boost %7.3f us  x%.2f  %s\n", m[i].ons, m[i].boost, m[i].ons / m[i].boost,
-                m[i].wat.c_str());
+    std::printf("  ours %7.3f us  Boost %7.3f us  x%.2f  %s\n", m[i].ons, m[i].boost,
+                m[i].ons / m[i].boost, m[i].wat.c_str());
 }
 
 }  // namespace
@@ -96,7 +99,8 @@ void Toon(const char* kop, std::vector<Meting>& m, std::size_t top) {
 int main(int argc, char** argv) {
   const std::size_t top = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 12;
   const Longint sizes[] = {10, 30, 100, 300, 1000, 3000, 10000, 30000, 60000, 99999};
-  const Extended probs[] = {1e-300L, 1e-6L, 1e-3L, 0.01L, 0.05L, 0.1L, 0.3L, 0.5L, 0.7L, 0.9L, 0.99L, 1 - 1e-6L};
+  const Extended probs[] = {1e-300L, 1e-6L, 1e-3L, 0.01L, 0.05L, 0.1L,
+                            0.3L,    0.5L,  0.7L,  0.9L,  0.99L, 1 - 1e-6L};
   std::vector<Meting> bin, poi;
   char buf[200];
   auto meet = [&](Longint n, Extended p, Longint k) {
@@ -131,7 +135,8 @@ int main(int argc, char** argv) {
     const Longint n = std::uniform_int_distribution<Longint>(1, 99999)(gen);
     const Extended p = std::uniform_real_distribution<double>(0, 1)(gen);
     const Extended sd = std::sqrt(n * p * (1 - p));
-    const Longint k = std::clamp<Longint>(static_cast<Longint>(n * p + sd * std::normal_distribution<double>(0, 4)(gen)), 0, n);
+    const Longint k = std::clamp<Longint>(
+        static_cast<Longint>(n * p + sd * std::normal_distribution<double>(0, 4)(gen)), 0, n);
     meet(n, p, k);
   }
   Toon("binomial", bin, top);

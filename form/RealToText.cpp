@@ -66,10 +66,14 @@ Decimal ToDecimal(std::uint64_t Significand, int Pow2) {
     const int s = E - (kDigits - 1);
     BigNat num(Significand), den(1);
     const int twos = Pow2 - s;
-    if (twos > 0) num.ShiftLeft(static_cast<std::size_t>(twos));
-    else den.ShiftLeft(static_cast<std::size_t>(-twos));
-    if (s > 0) den.MulPow5(static_cast<unsigned>(s));
-    else num.MulPow5(static_cast<unsigned>(-s));
+    if (twos > 0)
+      num.ShiftLeft(static_cast<std::size_t>(twos));
+    else
+      den.ShiftLeft(static_cast<std::size_t>(-twos));
+    if (s > 0)
+      den.MulPow5(static_cast<unsigned>(s));
+    else
+      num.MulPow5(static_cast<unsigned>(-s));
 
     // The quotient is below 10^19 < 2^64 once E is at most one too small;
     // a guess further off is caught here before dividing.
@@ -77,9 +81,15 @@ Decimal ToDecimal(std::uint64_t Significand, int Pow2) {
     limit.MulSmall(1000000000u);
     limit.MulSmall(1000000000u);
     limit.MulSmall(10u);  // den * 10^19
-    if (Compare(num, limit) >= 0) { ++E; continue; }
+    if (Compare(num, limit) >= 0) {
+      ++E;
+      continue;
+    }
     std::uint64_t q = DivideSmallQuotient(num, den);
-    if (q < kPow10_17) { --E; continue; }
+    if (q < kPow10_17) {
+      --E;
+      continue;
+    }
 
     bool up;
     if (q >= kPow10_18) {
@@ -174,8 +184,10 @@ std::string RealToText(Extended Value, int Width, int Decimals, int MaxLen) {
   if (b.exponent == 0x7FFF) {
     // Only the pattern with just the integer bit set is an infinity; every
     // other one (pseudo-infinities included) is not a number.
-    if (b.significand == std::uint64_t(1) << 63) s = b.negative ? "-INF" : "INF";
-    else s = "NAN";
+    if (b.significand == std::uint64_t(1) << 63)
+      s = b.negative ? "-INF" : "INF";
+    else
+      s = "NAN";
   } else {
     // A zero exponent field (zero, denormals, pseudo-denormals) and a zero
     // significand have only zero digits; any other pattern is taken at the
@@ -189,8 +201,10 @@ std::string RealToText(Extended Value, int Width, int Decimals, int MaxLen) {
     const bool onlyZeros = Decimals >= 0 && pow2 + bits < -3.33 * (Decimals + 1) - 1;
     if (b.exponent != 0 && b.significand != 0 && !onlyZeros) x = ToDecimal(b.significand, pow2);
     if (Decimals >= 0) RoundDecimals(x, Decimals);
-    if (Decimals >= 0 && x.E < kExponentFormFrom) s = FixedForm(x, b.negative, Decimals);
-    else s = ExponentForm(x, b.negative);
+    if (Decimals >= 0 && x.E < kExponentFormFrom)
+      s = FixedForm(x, b.negative, Decimals);
+    else
+      s = ExponentForm(x, b.negative);
   }
   if (MaxLen < 0) MaxLen = 0;
   const int pad = std::min(Width, MaxLen);

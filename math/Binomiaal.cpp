@@ -18,7 +18,8 @@ Term BinomiaalRecht(Longint n, Longint k, Extended p) {
   const Longint e = CheckedSub(n, k);
   // A power far below the normal range: skip the squarings, whose results
   // below it cost a microcode assist each on the x87.
-  if ((k > 0 && k * std::log(p) < MinLog) || (e > 0 && e * std::log1p(-p) < MinLog)) return {0, false};
+  if ((k > 0 && k * std::log(p) < MinLog) || (e > 0 && e * std::log1p(-p) < MinLog))
+    return {0, false};
   const Extended u = Macht(p, k);
   const Extended w = Macht(q, e);
   // Powers of a base in 0..1 fall monotonically, so a normal end value means
@@ -40,7 +41,8 @@ Extended BinomiaalExponent(Longint n, Longint k, Extended p) {
   const Longint nk = n - k;
   const Extended np = nn * p;
   const Extended nq = nn * (1 - p);
-  return StirlingFout(n) - StirlingFout(k) - StirlingFout(nk) - Afwijking(k, np) - Afwijking(nk, nq);
+  return StirlingFout(n) - StirlingFout(k) - StirlingFout(nk) - Afwijking(k, np) -
+         Afwijking(nk, nq);
 }
 
 // Saddle-point form (Loader, "Fast and accurate computation of binomial

@@ -35,7 +35,8 @@ struct BinomialeVerdeling {
   Term startTerm(Longint i) const { return BinomiaalTerm(n, i, p, MaxStartStappen); }
   Extended logTerm(Longint i) const { return BinomiaalLogTerm(n, i, p); }
   Extended omhoog(Longint i) const {
-    const Extended f = static_cast<Extended>(CheckedSub(n, i)) / static_cast<Extended>(CheckedAdd(i, 1));
+    const Extended f =
+        static_cast<Extended>(CheckedSub(n, i)) / static_cast<Extended>(CheckedAdd(i, 1));
     return f * r;
   }
   // The factor (x + a) c / (b - x) with x stepping by 1 (upwards with the
@@ -51,7 +52,9 @@ struct BinomialeVerdeling {
     }
   };
   // (n - i) r / (i + 1) with x = -i; i rTerug / (n - i + 1) with x = i.
-  Reeks omhoogReeks(Longint i) const { return {-static_cast<Extended>(i), r, static_cast<double>(n), 1}; }
+  Reeks omhoogReeks(Longint i) const {
+    return {-static_cast<Extended>(i), r, static_cast<double>(n), 1};
+  }
   Reeks omlaagReeks(Longint i) const {
     return {static_cast<Extended>(i), rTerug, 0, static_cast<double>(n) + 1};
   }

@@ -27,7 +27,9 @@ Term PoissonRecht(Extended lambda, Longint k) {
 }
 
 // The exponent of the saddle-point form of term k > 0.
-Extended PoissonExponent(Extended lambda, Longint k) { return -StirlingFout(k) - Afwijking(k, lambda); }
+Extended PoissonExponent(Extended lambda, Longint k) {
+  return -StirlingFout(k) - Afwijking(k, lambda);
+}
 
 // Saddle-point form (Loader 2000): exp(PoissonExponent) / sqrt(2 pi k).
 Extended PoissonZadelpunt(Extended lambda, Longint k) {

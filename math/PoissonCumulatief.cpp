@@ -1,8 +1,8 @@
 #include <cassert>
 #include <cmath>
 
-#include "math/KVTMath.h"
 #include "base/KVTTypes.h"
+#include "math/KVTMath.h"
 #include "math/Som.h"
 #include "math/Temme.h"
 #include "math/Termen.h"
@@ -66,7 +66,8 @@ struct PoissonVerdeling {
   // than 6 bits; the range is short there.
   bool verdelingsfunctie(Longint k1, Longint k2, Extended& f) const {
     if (!(sd > 15)) return false;
-    if (!(k1 > 0 && TemmeGeldig(k1, lambda)) && !TemmeGeldig(static_cast<Extended>(k2) + 1, lambda)) return false;
+    if (!(k1 > 0 && TemmeGeldig(k1, lambda)) && !TemmeGeldig(static_cast<Extended>(k2) + 1, lambda))
+      return false;
     // A tail taken from 1 (the result then at least 1/64) needs 2^-73 absolute.
     const bool eenzijdig = k1 - 1 >= top || k2 < top;
     const Extended drempel = eenzijdig ? 0 : 0x1p-73L;

@@ -9,9 +9,7 @@
 
 // A term t can no longer change the sum s: t is below half a unit in the
 // last place of s, so s + t rounds back to s, and so does every smaller term.
-inline bool Verwaarloosbaar(Extended t, Extended s) {
-  return t == 0 || t * 0x1p65L < s;
-}
+inline bool Verwaarloosbaar(Extended t, Extended s) { return t == 0 || t * 0x1p65L < s; }
 
 // A sum whose first term lies below this is summed scaled up: its terms
 // would reach the subnormal range, where a product rounds to a whole unit of
@@ -49,10 +47,9 @@ Extended SomVanaf(Longint k1, Longint k2, Longint j, Extended tj, Omhoog omhoog,
 // top (its most likely count, in lo..hi), sd (its standard deviation),
 // term(i) (a Term), startTerm(i) (the same, by the straight formula only where
 // that is as cheap as the saddle-point form), rechteStappen(i) (the loop steps of the straight
-// formula for term i, 0 where it is not tried), logTerm(i) (the natural logarithm of term i, -inf for
-// an exact zero), omhoog(i) and omlaag(i) as for SomVanaf,
-// verdelingsfunctie(k1, k2, f) (true when it has put the probability of the
-// range in f by a closed form cheaper than the sums), and
+// formula for term i, 0 where it is not tried), logTerm(i) (the natural logarithm of term i, -inf
+// for an exact zero), omhoog(i) and omlaag(i) as for SomVanaf, verdelingsfunctie(k1, k2, f) (true
+// when it has put the probability of the range in f by a closed form cheaper than the sums), and
 // omhoogReeks(i) and omlaagReeks(i): objects whose every call gives the next
 // factor, from term i on, upwards or downwards (counts kept as running
 // Extended values: no conversion and no overflow check a term).
@@ -91,7 +88,8 @@ Extended VallendeStaart(Extended s, Extended t, Longint stappen, Reeks f, Extend
 // The sum of the terms k1..k2 from term j (the largest of them) with value
 // tj, by VallendeStaart in both directions.
 template <class V>
-Extended VallendVanaf(const V& v, Longint k1, Longint k2, Longint j, Extended tj, Extended drempel) {
+Extended VallendVanaf(const V& v, Longint k1, Longint k2, Longint j, Extended tj,
+                      Extended drempel) {
   const Extended s = VallendeStaart(tj, tj, k2 - j, v.omhoogReeks(j), drempel);
   return VallendeStaart(s, tj, j - k1, v.omlaagReeks(j), drempel);
 }
@@ -151,8 +149,9 @@ Extended Som(const V& v, Longint k1, Longint k2) {
     if (kost <= MaxKleineSom) {
       const Term t = v.term(k1);
       if ((top == k1 || t.recht) && t.waarde >= KleinsteBegin)
-        return SomVanaf(k1, k2, k1, t.waarde, [&v](Longint i) { return v.omhoog(i); },
-                        [&v](Longint i) { return v.omlaag(i); });
+        return SomVanaf(
+            k1, k2, k1, t.waarde, [&v](Longint i) { return v.omhoog(i); },
+            [&v](Longint i) { return v.omlaag(i); });
     }
   }
   if (v.verdelingsfunctie(k1, k2, f)) return f;

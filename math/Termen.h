@@ -55,7 +55,8 @@ inline Extended AlsKans(Extended x) { return x > 1 ? 1 : x == 0 ? 0 : x; }
 // steps and stays in range, by the saddle-point form elsewhere.
 Term BinomiaalTerm(Longint n, Longint k, Extended p, Longint maxStappen = MaxRechteStappen);
 Term PoissonTerm(Extended lambda, Longint k, Longint maxStappen = MaxRechteStappen);
-Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k, Longint maxStappen = MaxHyperGeoStappen);
+Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k,
+                  Longint maxStappen = MaxHyperGeoStappen);
 
 // The natural logarithm of a term by the saddle-point form, -inf for an
 // exact zero: for terms far below the Extended range.

@@ -27,9 +27,8 @@ TEST_F(IDBerekenTest, InputsAreShownInCanonicalText) {
   const struct {
     const char *n, *p, *nShown, *pShown;
   } cases[] = {
-      {" 7", "0.5", "7", "0.50000"}, {"+7", ".5", "7", "0.50000"},
-      {"007", "1", "7", "1.00000"},  {"$A", "5E-1", "10", "0.50000"},
-      {"-0", "0", "0", "0.00000"},
+      {" 7", "0.5", "7", "0.50000"},   {"+7", ".5", "7", "0.50000"}, {"007", "1", "7", "1.00000"},
+      {"$A", "5E-1", "10", "0.50000"}, {"-0", "0", "0", "0.00000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
@@ -72,20 +71,22 @@ TEST_F(IDBerekenTest, ZoekMethodeShowsTheChosenMethod) {
 // p typed as "-0" is p = 0 for every method and relation: all mass at 0, and
 // no P is ever shown as a negative zero ("-0.00000"). An odd k makes p^k = -0.
 TEST_F(IDBerekenTest, MinusZeroPShowsNoNegativeP) {
-  const T_Meth methods[] = {id_BinomiaalFormule, id_BinomiaalNormaal, id_PoissonFormule, id_PoissonNormaal,
-                            id_Hypergeometrisch};
+  const T_Meth methods[] = {id_BinomiaalFormule, id_BinomiaalNormaal, id_PoissonFormule,
+                            id_PoissonNormaal, id_Hypergeometrisch};
   const struct {
     T_Oper oper;
     const char* k;
     const char* shown;
   } cases[] = {
-      {id_LT, "3", "1.00000"}, {id_LE, "3", "1.00000"}, {id_EQ, "3", "0.00000"}, {id_GE, "3", "0.00000"},
-      {id_GT, "3", "0.00000"}, {id_GT, "0", "0.00000"}, {id_EQ, "1", "0.00000"}, {id_GE, "1", "0.00000"},
-      {id_LT, "0", "0.00000"}, {id_EQ, "0", "1.00000"},
+      {id_LT, "3", "1.00000"}, {id_LE, "3", "1.00000"}, {id_EQ, "3", "0.00000"},
+      {id_GE, "3", "0.00000"}, {id_GT, "3", "0.00000"}, {id_GT, "0", "0.00000"},
+      {id_EQ, "1", "0.00000"}, {id_GE, "1", "0.00000"}, {id_LT, "0", "0.00000"},
+      {id_EQ, "0", "1.00000"},
   };
   for (T_Meth m : methods)
     for (const auto& c : cases) {
-      SCOPED_TRACE(testing::Message() << "method " << int(m) << " relation " << int(c.oper) << " k " << c.k);
+      SCOPED_TRACE(testing::Message()
+                   << "method " << int(m) << " relation " << int(c.oper) << " k " << c.k);
       Type("5", "10", c.k, "-0");
       Buf().Opt_Meth.Select(m);
       Buf().Opt_Oper.Select(c.oper);

@@ -47,7 +47,9 @@ struct Poisson : Verdeling {
     hi = 2000000;
     top = static_cast<Longint>(floor(lambda));
   }
-  Getal LogTerm(Longint i) const override { return (i ? i * log(lambda) : Getal(0)) - lambda - LogFac(i); }
+  Getal LogTerm(Longint i) const override {
+    return (i ? i * log(lambda) : Getal(0)) - lambda - LogFac(i);
+  }
   Getal Verhouding(Longint i) const override { return lambda / (i + 1); }
 };
 
@@ -56,9 +58,12 @@ struct HyperGeo : Verdeling {
   HyperGeo(Longint N_, Longint n_, Longint M_) : N(N_), n(n_), M(M_) {
     lo = std::max(0, n - (N - M));
     hi = std::min(n, M);
-    top = std::clamp(static_cast<Longint>((static_cast<long long>(n) + 1) * (M + 1) / (N + 2)), lo, hi);
+    top = std::clamp(static_cast<Longint>((static_cast<long long>(n) + 1) * (M + 1) / (N + 2)), lo,
+                     hi);
   }
-  Getal LogTerm(Longint i) const override { return LogOver(M, i) + LogOver(N - M, n - i) - LogOver(N, n); }
+  Getal LogTerm(Longint i) const override {
+    return LogOver(M, i) + LogOver(N - M, n - i) - LogOver(N, n);
+  }
   Getal Verhouding(Longint i) const override {
     return Getal(M - i) * (n - i) / (Getal(i + 1) * (N - M - n + i + 1));
   }
@@ -106,9 +111,11 @@ struct Tabel {
     std::vector<Getal> t(static_cast<std::size_t>(tot - van + 1));
     t[static_cast<std::size_t>(j - van)] = exp(v.LogTerm(j));
     for (Longint i = j; i < tot; ++i)
-      t[static_cast<std::size_t>(i + 1 - van)] = t[static_cast<std::size_t>(i - van)] * v.Verhouding(i);
+      t[static_cast<std::size_t>(i + 1 - van)] =
+          t[static_cast<std::size_t>(i - van)] * v.Verhouding(i);
     for (Longint i = j; i > van; --i)
-      t[static_cast<std::size_t>(i - 1 - van)] = t[static_cast<std::size_t>(i - van)] / v.Verhouding(i - 1);
+      t[static_cast<std::size_t>(i - 1 - van)] =
+          t[static_cast<std::size_t>(i - van)] / v.Verhouding(i - 1);
     cum.resize(t.size());
     Getal s = 0;
     for (std::size_t i = 0; i < t.size(); ++i) cum[i] = s += t[i];
@@ -119,7 +126,8 @@ struct Tabel {
     k1 = std::max(k1, van);
     k2 = std::min(k2, tot);
     if (k1 > k2) return 0;
-    return cum[static_cast<std::size_t>(k2 - van)] - (k1 > van ? cum[static_cast<std::size_t>(k1 - 1 - van)] : Getal(0));
+    return cum[static_cast<std::size_t>(k2 - van)] -
+           (k1 > van ? cum[static_cast<std::size_t>(k1 - 1 - van)] : Getal(0));
   }
 };
 
