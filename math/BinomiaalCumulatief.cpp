@@ -3,6 +3,7 @@
 
 #include "base/Checked.h"
 #include "math/KVTMath.h"
+#include "math/OnvolledigeBeta.h"
 #include "math/Som.h"
 #include "math/Termen.h"
 
@@ -30,7 +31,20 @@ struct BinomialeVerdeling {
     const Longint s = CoefficientStappen(n, i);
     return s <= MaxRechteStappen ? s : 0;
   }
-  bool verdelingsfunctie(Longint, Longint, Extended&) const { return false; }
+  // A tail of the callers (0..k or k..n) that lies beyond 2 standard
+  // deviations from the mean and would be a sum of more than about 300 terms:
+  // by the incomplete beta function. Not where the tail is far below the
+  // normal range (the scaled sum is exact there, and short).
+  bool verdelingsfunctie(Longint k1, Longint k2, Extended& f) const {
+    if (!(sd > 30) || (k1 > 0 && k2 < n)) return false;
+    const Extended mean = n * p;
+    const bool onder = k1 == 0 && k2 < mean - 2 * sd, boven = k2 == n && k1 > mean + 2 * sd;
+    if (!onder && !boven) return false;
+    // The tail's largest term far below the normal range: so is the tail.
+    if (BinomiaalLogTerm(n, onder ? k2 : k1, p) < -11000) return false;
+    f = onder ? BinomiaalTotEnMet(n, k2, p) : BinomiaalVanaf(n, k1, p);
+    return f >= KleinsteBegin;
+  }
   Term term(Longint i) const { return BinomiaalTerm(n, i, p); }
   Term startTerm(Longint i) const { return BinomiaalTerm(n, i, p, MaxStartStappen); }
   Extended logTerm(Longint i) const { return BinomiaalLogTerm(n, i, p); }

@@ -4,17 +4,7 @@
 
 #include <boost/math/special_functions/gamma.hpp>
 
-namespace {
-
-// No exceptions and no error reports: the arguments are checked before.
-using Beleid = boost::math::policies::policy<
-    boost::math::policies::domain_error<boost::math::policies::ignore_error>,
-    boost::math::policies::pole_error<boost::math::policies::ignore_error>,
-    boost::math::policies::overflow_error<boost::math::policies::ignore_error>,
-    boost::math::policies::underflow_error<boost::math::policies::ignore_error>,
-    boost::math::policies::evaluation_error<boost::math::policies::ignore_error>>;
-
-}  // namespace
+#include "math/BoostBeleid.h"
 
 bool TemmeGeldig(Extended a, Extended x) {
   const Extended sigma = std::fabs((x - a) / a);
@@ -25,5 +15,5 @@ bool TemmeGeldig(Extended a, Extended x) {
 Extended TemmeKleinsteStaart(Extended a, Extended x) {
   // The expansion itself, without Boost.Math's choice of method around it.
   return boost::math::detail::igamma_temme_large(
-      a, x, Beleid(), static_cast<const boost::integral_constant<int, 64>*>(nullptr));
+      a, x, BoostBeleid(), static_cast<const boost::integral_constant<int, 64>*>(nullptr));
 }
