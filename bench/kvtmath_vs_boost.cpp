@@ -17,17 +17,13 @@
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/poisson.hpp>
 
+#include "bench/BoostBereik.h"
 #include "math/KVTMath.h"
 
 namespace {
 
-using Beleid = boost::math::policies::policy<
-    boost::math::policies::domain_error<boost::math::policies::ignore_error>,
-    boost::math::policies::overflow_error<boost::math::policies::ignore_error>,
-    boost::math::policies::underflow_error<boost::math::policies::ignore_error>,
-    boost::math::policies::evaluation_error<boost::math::policies::ignore_error>>;
-using Binom = boost::math::binomial_distribution<Extended, Beleid>;
-using Pois = boost::math::poisson_distribution<Extended, Beleid>;
+using Binom = boost::math::binomial_distribution<Extended, BoostBeleid>;
+using Pois = boost::math::poisson_distribution<Extended, BoostBeleid>;
 
 volatile Extended g_sink;
 
@@ -47,19 +43,6 @@ struct Meting {
   double ons, boost;
   std::string wat;
 };
-
-// Boost's value of P(k1 <= X <= k2) on support lo..hi: one call where the
-// range reaches an end of the support, else the difference of two.
-template <class D>
-Extended BoostBereik(const D& d, Longint lo, Longint hi, Longint k1, Longint k2) {
-  using boost::math::cdf;
-  using boost::math::complement;
-  if (k1 > k2) return 0;
-  if (k1 <= lo) return cdf(d, static_cast<Extended>(k2));
-  if (k2 >= hi) return cdf(complement(d, static_cast<Extended>(k1 - 1)));
-  return cdf(complement(d, static_cast<Extended>(k1 - 1))) -
-         cdf(complement(d, static_cast<Extended>(k2)));
-}
 
 std::vector<Longint> Counts(Longint n, Extended mean, Extended sd) {
   std::vector<Longint> v = {0, 1, 2, n - 1, n};
