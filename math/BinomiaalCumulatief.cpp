@@ -41,7 +41,10 @@ struct BinomialeVerdeling {
     const bool onder = k1 == 0 && k2 < mean - 2 * sd, boven = k2 == n && k1 > mean + 2 * sd;
     if (!onder && !boven) return false;
     // The tail's largest term far below the normal range: so is the tail.
-    if (BinomiaalLogTerm(n, onder ? k2 : k1, p) < -11000) return false;
+    // Only tested beyond 60 standard deviations, where that can happen (a
+    // cheap filter: a value below 2^-16000 goes to the sum all the same).
+    const Extended z = std::fabs((onder ? k2 : k1) - mean) / sd;
+    if (z > 60 && BinomiaalLogTerm(n, onder ? k2 : k1, p) < -11000) return false;
     f = onder ? BinomiaalTotEnMet(n, k2, p) : BinomiaalVanaf(n, k1, p);
     return f >= KleinsteBegin;
   }
