@@ -56,6 +56,7 @@ struct PoissonVerdeling {
       const Extended s = SomVanGrootste(*this, 0, k, k, drempel);
       return {s, 1 - s};
     }
+    if (k >= hi) return {1, 0};
     const Extended s = SomVanGrootste(*this, k + 1, hi, k + 1, drempel);
     return {1 - s, s};
   }

@@ -141,6 +141,20 @@ TEST(DiepeStaart, RondHetMidden) {
   }
 }
 
+// Count by count across the three boundaries of the Poisson upper tail with
+// lambda = 49999: its first term crossing 2^-16000 (k near 86811, where the
+// sum starts to be scaled), LDBL_MIN (87288) and 2^-16445 (87366).
+TEST(DiepeStaart, OverDeGrenzen) {
+  const Extended lambda = 99998 * 0.5L;
+  const hoog::Poisson ref(lambda);
+  for (const Longint midden : {86811, 87288, 87366})
+    for (Longint k = midden - 6; k <= midden + 6; ++k) {
+      const Extended ours = PoissonCumulatief(lambda, k, 99998);
+      const hoog::Getal r = hoog::Kans(ref, k, 99998);
+      EXPECT_TRUE(hoog::Klopt(ours, r)) << k << ": " << ours << " vs " << r;
+    }
+}
+
 // The two sums that once stuck at one unit of 2^-16445 and added it up to n.
 TEST(DiepeStaart, SomInHetSubnormaleBereikStopt) {
   const Extended l1 = 99998 * 0.5L, l2 = 99999 * 1.0L;
