@@ -53,7 +53,7 @@ Qt::WindowFlags WindowFlags(unsigned long Style, bool Modal) {
 
 QFont DialogFont(const TDlgTemplate& Template) {
   if (!(Template.Style & ds_SetFont) || !Template.FaceName) return QApplication::font();
-  QFont font(QString::fromLatin1(Template.FaceName));
+  QFont font(QString::fromUtf8(Template.FaceName));
   font.setPointSize(Template.PointSize);
   font.setStyleHint(QFont::SansSerif);
   return font;
@@ -91,7 +91,7 @@ void AddMenuLevel(TTarget* Target, std::span<const TMenuItemTemplate> Items, siz
                   const TCommand& Command) {
   while (Index < Items.size()) {
     const TMenuItemTemplate& item = Items[Index++];
-    QString text = QString::fromLatin1(item.Text);
+    QString text = QString::fromUtf8(item.Text);
     if (item.Flags & mf_Popup) {
       AddMenuLevel(Target->addMenu(text), Items, Index, Command);
     } else {
@@ -109,7 +109,7 @@ TQtDialog::TQtDialog(const TDlgTemplate& Template, const TResourceTable& Resourc
                      const QIcon& Icon, QWidget* Owner, TWindowsObject* Object, bool Modal)
     : QDialog(Owner, WindowFlags(Template.Style, Modal)), object_(Object), modal_(Modal) {
   setFont(DialogFont(Template));
-  setWindowTitle(QString::fromLatin1(Template.Caption ? Template.Caption : ""));
+  setWindowTitle(QString::fromUtf8(Template.Caption ? Template.Caption : ""));
   if (!Icon.isNull()) setWindowIcon(Icon);
   setSizeGripEnabled(false);
 
@@ -166,7 +166,7 @@ void TQtDialog::BuildControls(const TDlgTemplate& Template, const TDialogUnits& 
       group = static_cast<int>(i);
       radioGroup = nullptr;
     }
-    QString text = QString::fromLatin1(item.Text ? item.Text : "");
+    QString text = QString::fromUtf8(item.Text ? item.Text : "");
     QWidget* widget = nullptr;
     std::unique_ptr<TControlPeer> peer;
     const int id = item.Id;

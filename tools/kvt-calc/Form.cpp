@@ -1,13 +1,12 @@
 #include "tools/kvt-calc/Form.h"
 
 #include <string_view>
-#include <utility>
 
 #include "core/T_MainWindow.h"
 #include "form/FieldText.h"
 #include "form/SetCheck.h"
 #include "form/T_MainDlgBuf.h"
-#include "platform/MessageBox.h"
+#include "platform/MessageCapture.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -22,26 +21,6 @@ bool Type(char (&Field)[N], std::string_view Text) {
   StoreText(Field, std::string(fits ? Text : kRefused));
   return fits;
 }
-
-// Takes the first message box's text instead of showing it.
-class MessageCapture {
- public:
-  MessageCapture()
-      : old_(SetMessageBoxHandler([this](HWND, const char* Text, const char*, unsigned) {
-          if (!shown_) text_ = Text ? Text : "";
-          shown_ = true;
-          return id_Ok;
-        })) {}
-  ~MessageCapture() { SetMessageBoxHandler(std::move(old_)); }
-  MessageCapture(const MessageCapture&) = delete;
-  MessageCapture& operator=(const MessageCapture&) = delete;
-  const std::string& Text() const { return text_; }
-
- private:
-  bool shown_ = false;
-  std::string text_;
-  TMessageBoxHandler old_;
-};
 
 }  // namespace
 
