@@ -1,3 +1,4 @@
+#include "base/ProgrammingError.h"
 #include "core/MethodeRoutine.h"
 #include "core/T_MainWindow.h"
 
@@ -7,7 +8,9 @@ void T_MainWindow::IDBereken(TMessage&) {
   if (!DlgExport()) return;
   if (OptZoek) {
     ZoekMethode();
-  } else if (const T_MethodeRoutine routine = MethodeRoutine(Meth)) {
+  } else {
+    const T_MethodeRoutine routine = MethodeRoutine(Meth);
+    if (!routine) ProgrammingError("onbekende methode", Meth);
     (this->*routine)();
   }
   DlgImport();

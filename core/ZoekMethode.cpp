@@ -1,5 +1,5 @@
+#include "base/Checked.h"
 #include "core/T_MainWindow.h"
-#include "math/Checked.h"
 
 namespace {
 

@@ -68,8 +68,8 @@ std::string GrensTekst(const T_MainWindow& Formulier, const T_GrensVraag& Vraag,
              Raakt(Vraag, Antwoord.P) + "\n" + Methode(Antwoord);
     case T_GrensUitkomst::Gevonden: break;
   }
-  std::string s = Waarde(Formulier, Vraag, Antwoord.Waarde, Antwoord.P) + " " + Teken(Vraag) +
-                  " " + AlfaTekst(Vraag) + Raakt(Vraag, Antwoord.P) + "; ";
+  std::string s = Waarde(Formulier, Vraag, Antwoord.Waarde, Antwoord.P) + " " + Teken(Vraag) + " " +
+                  AlfaTekst(Vraag) + Raakt(Vraag, Antwoord.P) + "; ";
   if (Antwoord.HeeftBuur) {
     s += "bij " + Waarde(Formulier, Vraag, Antwoord.Buur, Antwoord.PBuur) +
          Raakt(Vraag, Antwoord.PBuur);

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "base/KVTTypes.h"
 #include "core/T_Codes.h"
-#include "math/KVTTypes.h"
 
 // The unknown: k (n as on the form) or n (k as on the form).
 enum class T_Onbekend { k, n };
@@ -30,15 +30,15 @@ enum class T_GrensUitkomst {
 
 struct T_GrensAntwoord {
   T_GrensUitkomst Uitkomst = T_GrensUitkomst::GeenGrens;
-  T_Meth Meth = 0;            // the method that computed every P
+  T_Meth Meth = 0;               // the method that computed every P
   bool ExacteVerdeling = false;  // "Zoek methode" with unknown n: the exact distribution
-  Longint Van = 0, Tot = 0;   // the range searched
-  Longint Waarde = 0;         // the value found, or the end of the range
-  Extended P = 0;             // P at Waarde
-  bool HeeftBuur = false;     // the neighbour on the other side of alpha lies in the range
+  Longint Van = 0, Tot = 0;      // the range searched
+  Longint Waarde = 0;            // the value found, or the end of the range
+  Extended P = 0;                // P at Waarde
+  bool HeeftBuur = false;        // the neighbour on the other side of alpha lies in the range
   Longint Buur = 0;
   Extended PBuur = 0;
-  std::string Tekst;          // the answer in words
+  std::string Tekst;  // the answer in words
 };
 
 // A P within this distance of alpha is reported as touching it.

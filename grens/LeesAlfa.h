@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 inline constexpr char C_AlfaOngeldig[] = "α ongeldig";
 

@@ -10,7 +10,8 @@
 #include "platform/TWindowSystem.h"
 #include "resources/ResourceIds.h"
 
-T_GrensDialog::T_GrensDialog(T_MainWindow* AParent) : TDialog(AParent, DLG_GRENS), hoofd_(*AParent) {
+T_GrensDialog::T_GrensDialog(T_MainWindow* AParent)
+    : TDialog(AParent, DLG_GRENS), hoofd_(*AParent) {
   TRadioButton::InitResource(this, id_OnbekendK);
   TRadioButton::InitResource(this, id_OnbekendN);
   for (int id = id_LT; id <= id_GT; ++id) TRadioButton::InitResource(this, id);
@@ -28,11 +29,9 @@ T_GrensDialog::T_GrensDialog(T_MainWindow* AParent) : TDialog(AParent, DLG_GRENS
 // The relation as the form has it selected now, not as last computed.
 void T_GrensDialog::SetupWindow() {
   T_Oper oper = hoofd_.Oper;
-  if (auto* hoofdBuf = static_cast<T_MainDlgBuf*>(hoofd_.TransferBuffer)) {
-    hoofd_.TransferData(tf_GetData);
-    for (int i = id_LT; i <= id_GT; ++i)
-      if (hoofdBuf->Opt_Oper[i] == bf_Checked) oper = static_cast<T_Oper>(i);
-  }
+  hoofd_.TransferData(tf_GetData);
+  for (int i = id_LT; i <= id_GT; ++i)
+    if (hoofd_.DlgBuf().Opt_Oper[i] == bf_Checked) oper = static_cast<T_Oper>(i);
   buf_.Opt_Oper.Select(oper);
   TDialog::SetupWindow();
 }
@@ -88,19 +87,18 @@ void T_GrensDialog::IDZoeken(TMessage&) {
 
 void T_GrensDialog::IDOvernemen(TMessage& Msg) {
   if (!gevonden_) return;
-  auto* hoofdBuf = static_cast<T_MainDlgBuf*>(hoofd_.TransferBuffer);
-  if (!hoofdBuf) return;
+  T_MainDlgBuf& hoofdBuf = hoofd_.DlgBuf();
   const T_GrensVraag& vraag = gevonden_->Vraag;
   const T_GrensAntwoord& antwoord = gevonden_->Antwoord;
   hoofd_.TransferData(tf_GetData);
-  StoreText(vraag.Onbekend == T_Onbekend::k ? hoofdBuf->Str_k : hoofdBuf->Str_n,
+  StoreText(vraag.Onbekend == T_Onbekend::k ? hoofdBuf.Str_k : hoofdBuf.Str_n,
             LongToText(antwoord.Waarde, C_MaxLongStr));
-  hoofdBuf->Opt_Oper.Select(vraag.Oper);
+  hoofdBuf.Opt_Oper.Select(vraag.Oper);
   // With n unknown the choice may take another method at the value found;
   // the form is to show the P of the answer.
   if (antwoord.ExacteVerdeling) {
-    hoofdBuf->Opt_Zoek = bf_Unchecked;
-    hoofdBuf->Opt_Meth.Select(antwoord.Meth);
+    hoofdBuf.Opt_Zoek = bf_Unchecked;
+    hoofdBuf.Opt_Meth.Select(antwoord.Meth);
   }
   hoofd_.TransferData(tf_SetData);
   hoofd_.IDBereken(Msg);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "form/DlgLimits.h"
 #include "grens/GrensKans.h"
 #include "grens/GrensRichting.h"
 #include "grens/GrensTekst.h"
@@ -16,7 +17,7 @@ void Bereik(const T_MainWindow& Formulier, T_Onbekend Onbekend, Longint& Van, Lo
     return;
   }
   Van = Formulier.k;
-  Tot = 99999;
+  Tot = C_Max_n;
   if (!Formulier.OptOnafh || Formulier.Meth == id_Hypergeometrisch)
     Tot = std::min(Tot, Formulier.Npop);
 }
@@ -43,8 +44,8 @@ T_GrensAntwoord ZoekGrens(const T_MainWindow& Formulier, const T_GrensVraag& Vra
   };
   // The values that meet the condition lie at the top of the range (the
   // answer is the smallest) or at its bottom (the answer is the largest).
-  const bool boven = (*richting == T_Richting::Stijgend) ==
-                     (Vraag.Voorwaarde == T_Voorwaarde::GroterGelijk);
+  const bool boven =
+      (*richting == T_Richting::Stijgend) == (Vraag.Voorwaarde == T_Voorwaarde::GroterGelijk);
 
   // Invariant: goed meets the condition, fout does not; one of them may
   // lie just outside the range, where nothing is evaluated.

@@ -9,5 +9,5 @@ void T_MainWindow::BinomiaalNormaal() {
   Meth = id_BinomiaalNormaal;
   const Extended mu = Extended(n) * p;
   const Extended sigma = std::sqrt(mu * (1.0L - p));
-  NormaalRelatie(Oper, k, sigma, mu, kans);
+  kans = NormaalRelatie(Oper, k, sigma, mu);
 }

@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "base/Checked.h"
 #include "core/T_MainWindow.h"
-#include "math/Checked.h"
 #include "math/KVTMath.h"
 #include "methods/Relatie.h"
 
@@ -20,8 +20,8 @@ Longint AantalMetEigenschap(Longint Npop, Extended p) {
 void T_MainWindow::HyperGeometrisch() {
   Meth = id_Hypergeometrisch;
   const Longint M = AantalMetEigenschap(Npop, p);
-  KansVoorRelatie(
-      Oper, k, n, kans,
+  kans = KansVoorRelatie(
+      Oper, k, n,
       [this, M](Longint lo, Longint hi) { return HyperGeoCumulatief(Npop, n, M, lo, hi); },
       [this, M](Longint x) { return HyperGeo(Npop, n, M, x); });
 }

@@ -9,5 +9,5 @@ void T_MainWindow::PoissonNormaal() {
   Meth = id_PoissonNormaal;
   const Extended mu = Extended(n) * p;
   const Extended sigma = std::sqrt(mu);
-  NormaalRelatie(Oper, k, sigma, mu, kans);
+  kans = NormaalRelatie(Oper, k, sigma, mu);
 }

@@ -7,19 +7,24 @@ TDialog::TDialog(TWindowsObject* AParent, TResName AName)
 
 TDialog::~TDialog() = default;
 
-int TDialog::Execute() {
+bool TDialog::BuildWindow() {
   TWindowSystem* system = WindowSystem();
-  IsModal = true;
-  HWND window = system ? system->CreateDialog(Attr.Name, Parent ? Parent->HWindow : nullptr,
-                                              this, true)
+  HWND window = system ? system->CreateDialog(Attr.Name, Parent ? Parent->HWindow : nullptr, this,
+                                              IsModal)
                        : nullptr;
   if (!window) {
     Status = em_InvalidWindow;
-    return em_InvalidWindow;
+    return false;
   }
   HWindow = window;
   SetupWindow();
-  int result = system->RunModal(window);
+  return true;
+}
+
+int TDialog::Execute() {
+  IsModal = true;
+  if (!BuildWindow()) return em_InvalidWindow;
+  int result = WindowSystem()->RunModal(HWindow);
   Destroy();
   return result;
 }
@@ -91,15 +96,11 @@ bool TDlgWindow::Register() {
 }
 
 bool TDlgWindow::Create() {
-  TWindowSystem* system = WindowSystem();
   IsModal = false;
   EnableKBHandler();
-  HWND window = Register() ? system->CreateDialog(Attr.Name, Parent ? Parent->HWindow : nullptr, this, false) : nullptr;
-  if (!window) {
+  if (!Register()) {
     Status = em_InvalidWindow;
     return false;
   }
-  HWindow = window;
-  SetupWindow();
-  return true;
+  return BuildWindow();
 }

@@ -58,7 +58,9 @@ class GrensTest : public MainWindowTest {
     EXPECT_TRUE(opened);
     EXPECT_EQ(ActiveModal(), nullptr);
   }
-  const T_MainWindow& Record() const { return *static_cast<T_MainWindow*>(G_Application.MainWindow); }
+  const T_MainWindow& Record() const {
+    return *static_cast<T_MainWindow*>(G_Application.MainWindow);
+  }
 };
 
 class OpenTest : public GrensTest, public ::testing::WithParamInterface<bool> {};
@@ -126,7 +128,8 @@ TEST_F(GrensTest, UnknownNWithZoekMethodeTakesTheExactMethodOver) {
   });
   EXPECT_EQ(Text(id_n), "459");
   EXPECT_EQ(Text(id_kans), "0.99008");
-  EXPECT_EQ(CheckedIn(id_BinomiaalFormule, id_Hypergeometrisch), std::vector<int>{id_BinomiaalFormule});
+  EXPECT_EQ(CheckedIn(id_BinomiaalFormule, id_Hypergeometrisch),
+            std::vector<int>{id_BinomiaalFormule});
   EXPECT_FALSE(Checked(id_Zoek));
 }
 
@@ -134,7 +137,8 @@ TEST_F(GrensTest, EqualsHasNoBoundary) {
   Open(false, [&](const GrensDialoog& d) {
     EXPECT_TRUE(d.Button(id_EQ)->isChecked());
     d.Click(id_Zoeken);
-    EXPECT_EQ(d.Antwoord(), "P(x  =  k) heeft geen grens: die kans is niet monotoon, er is niet gezocht");
+    EXPECT_EQ(d.Antwoord(),
+              "P(x  =  k) heeft geen grens: die kans is niet monotoon, er is niet gezocht");
     // Nothing to take over.
     d.Click(id_Overnemen);
     EXPECT_EQ(ActiveModal(), d.dialog);

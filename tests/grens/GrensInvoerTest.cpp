@@ -34,13 +34,12 @@ class GrensInvoerTest : public ::testing::Test {
     Typ("20", "", "5", "0.5");
   }
   void Typ(const char* n, const char* Npop, const char* k, const char* p) {
-    auto& buf = *static_cast<T_MainDlgBuf*>(hoofd.TransferBuffer);
+    T_MainDlgBuf& buf = hoofd.DlgBuf();
     StoreText(buf.Str_n, n);
     StoreText(buf.Str_Npop, Npop);
     StoreText(buf.Str_k, k);
     StoreText(buf.Str_p, p);
   }
-  void Afhankelijk() { static_cast<T_MainDlgBuf*>(hoofd.TransferBuffer)->Opt_Onafh = bf_Unchecked; }
   std::string Lees(T_Onbekend Onbekend) {
     KopieerFormulier(hoofd, kopie);
     return LeesGrensInvoer(kopie, Onbekend);
@@ -85,7 +84,7 @@ TEST_F(GrensInvoerTest, MessagesOfBerekenKansInItsOrder) {
   };
   for (const Geval& g : gevallen) {
     Typ(g.n, g.Npop, g.k, g.p);
-    static_cast<T_MainDlgBuf*>(hoofd.TransferBuffer)->Opt_Onafh = SetCheck(!g.afhankelijk);
+    hoofd.DlgBuf().Opt_Onafh = SetCheck(!g.afhankelijk);
     EXPECT_EQ(Lees(g.onbekend), g.melding) << g.n << " " << g.Npop << " " << g.k << " " << g.p;
     HoofdOnaangeroerd();
   }

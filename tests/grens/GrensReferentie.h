@@ -5,8 +5,8 @@
 #include <boost/math/special_functions/erf.hpp>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
+#include "base/KVTTypes.h"
 #include "core/T_Codes.h"
-#include "math/KVTTypes.h"
 
 namespace ref {
 

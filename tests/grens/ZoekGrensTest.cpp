@@ -111,15 +111,17 @@ TEST_P(BekendTest, AnswerAndNeighbourAgreeWithTheReference) {
 
   const bool normaal = b.meth == id_BinomiaalNormaal || b.meth == id_PoissonNormaal;
   const auto referentie = [&](Longint w) {
-    return ref::Kans(b.meth, v.oper, v.onbekend == N ? w : v.n, v.onbekend == K ? w : v.k,
-                     v.Npop, v.p);
+    return ref::Kans(b.meth, v.oper, v.onbekend == N ? w : v.n, v.onbekend == K ? w : v.k, v.Npop,
+                     v.p);
   };
   const auto dichtbij = [&](Extended ours, const ref::Hoog& exact) {
     const ref::Hoog fout = abs(ref::Hoog(ours) - exact);
     return normaal ? fout <= 1e-7 : fout <= 1e-15 * exact;
   };
   const ref::Hoog alfa(v.alfa);
-  const auto voldoet = [&](const ref::Hoog& P) { return v.voorwaarde == LE ? P <= alfa : P >= alfa; };
+  const auto voldoet = [&](const ref::Hoog& P) {
+    return v.voorwaarde == LE ? P <= alfa : P >= alfa;
+  };
   const ref::Hoog pWaarde = referentie(a.Waarde), pBuur = referentie(a.Buur);
   EXPECT_TRUE(dichtbij(a.P, pWaarde)) << a.P;
   EXPECT_TRUE(dichtbij(a.PBuur, pBuur)) << a.PBuur;
@@ -148,9 +150,8 @@ TEST(ZoekGrensTest, NoValueInTheRangeReportsItsEnd) {
   T_GrensAntwoord a = Grens({132, false, true, 50, 0, 0, 0.04L, K, id_LE, LE, "0.05"}).Zoek();
   EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde);
   EXPECT_EQ(a.Waarde, 0);
-  EXPECT_EQ(a.Tekst,
-            "geen k in 0..50 met P ≤ 0.05; bij k = 0: P(x <= 0) = 0.13534\n"
-            "methode: Poisson verdeling, formule");
+  EXPECT_EQ(a.Tekst, "geen k in 0..50 met P ≤ 0.05; bij k = 0: P(x <= 0) = 0.13534\n"
+                     "methode: Poisson verdeling, formule");
   // p = 0: nothing is ever found, up to the largest n.
   a = Grens({130, false, true, 0, 1, 0, 0.0L, N, id_GE, GE, "0.5"}).Zoek();
   EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde);

@@ -6,17 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "base/KVTTypes.h"
 #include "core/T_Codes.h"
-#include "math/KVTTypes.h"
-
-// What is typed and clicked; whatever is left unset keeps the form's start
-// value.
-struct FormInput {
-  std::optional<std::string> n, Npop, k, p;
-  std::optional<T_Oper> Oper;
-  std::optional<T_Meth> Meth;
-  std::optional<bool> OptOnafh, OptZoek;
-};
+#include "form/FillDlgBuf.h"
 
 struct FormResult {
   bool Ok = false;
