@@ -66,7 +66,7 @@ CsvRow ReadOne(const std::string& Text) {
 
 void CheckBatchRow(const CsvRow& Row) {
   std::string out;
-  AppendBatchRow(Row, out);
+  AppendBatchRow(Row, false, out);
   const CsvRow back = ReadOne(out);
   FUZZ_CHECK(!back.Malformed && back.Cells.size() == 12, "output '%s'", out.c_str());
   for (std::size_t i = 0; i < 8; ++i) {

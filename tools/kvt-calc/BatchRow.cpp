@@ -5,11 +5,14 @@
 
 #include "tools/kvt-calc/CsvWrite.h"
 #include "tools/kvt-calc/Form.h"
+#include "tools/kvt-calc/GrensBatch.h"
 #include "tools/kvt-calc/Names.h"
 #include "tools/kvt-calc/Precies.h"
 
 const char* const C_BatchInputColumns[C_BatchInputCells] = {
     "n", "N", "k", "p", "relatie", "methode", "onafhankelijk", "zoek"};
+const char* const C_BatchGrensColumns[C_BatchGrensCells] = {"grens", "voorwaarde", "alfa"};
+const char* const C_BatchGrensOutput = ",grens_waarde,P_grens,P_buur";
 
 namespace {
 
@@ -50,39 +53,47 @@ const char* ReadRow(const std::vector<std::string>& c, FormInput& Input) {
   return nullptr;
 }
 
-// P, P_precies, methode_gebruikt and fout.
-void AppendResult(const CsvRow& Row, std::string& Out) {
+// P, P_precies, methode_gebruikt and fout; true when the search has
+// written the grens columns too.
+bool AppendResult(const CsvRow& Row, std::size_t Cells, std::string& Out) {
   const char* message = nullptr;
   FormInput input;
   if (Row.Malformed)
     message = "regel ongeldig";
-  else if (Row.Cells.size() != C_BatchInputCells)
+  else if (Row.Cells.size() != Cells)
     message = "aantal kolommen ongeldig";
   else
     message = ReadRow(Row.Cells, input);
 
   if (message) {
     Out.append(",,,").append(message);
-    return;
+    return false;
+  }
+  if (Cells > C_BatchInputCells && !Row.Cells[C_BatchInputCells].empty()) {
+    AppendGrensResult(&Row.Cells[C_BatchInputCells], input, Out);
+    return true;
   }
   const FormResult r = RunForm(input);
   if (!r.Ok) {
     Out.append(",,,");
     AppendCsvCell(Out, r.Message);
-    return;
+    return false;
   }
   AppendCsvCell(Out, r.Str_kans);
   Out.append(",").append(PreciesText(r.kans));
   Out.append(",").append(MethodeNaam(r.Meth)).append(",");
+  return false;
 }
 
 }  // namespace
 
-void AppendBatchRow(const CsvRow& Row, std::string& Out) {
-  for (int i = 0; i < C_BatchInputCells; ++i) {
+void AppendBatchRow(const CsvRow& Row, bool Grens, std::string& Out) {
+  const int cells = C_BatchInputCells + (Grens ? C_BatchGrensCells : 0);
+  for (int i = 0; i < cells; ++i) {
     if (i < int(Row.Cells.size())) AppendCsvCell(Out, Row.Cells[i]);
     Out.push_back(',');
   }
-  AppendResult(Row, Out);
+  // The grens columns stay empty where no search ran.
+  if (!AppendResult(Row, cells, Out) && Grens) Out.append(",,,");
   Out.push_back('\n');
 }

@@ -4,6 +4,7 @@ const char* const C_UsageText =
     "gebruik: kvt-calc [-n TEKST] [-N TEKST] [-k TEKST] [-p TEKST]\n"
     "                  [--relatie lt|le|eq|ge|gt] [--methode NAAM]\n"
     "                  [--zoek] [--afhankelijk] [--precies] [--alle]\n"
+    "                  [--grens k|n [--voorwaarde le|ge] [--alfa TEKST]]\n"
     "         kvt-calc --batch < invoer.csv\n"
     "         kvt-calc --help | --version\n";
 
@@ -26,16 +27,25 @@ const char* const C_HelpText =
     "  --afhankelijk   \"Onafhankelijk (met teruglegging)\" uit\n"
     "  --precies       ook P_precies: P in 21 cijfers\n"
     "  --alle          alle vijf relaties, een regel elk\n"
+    "  --grens G       \"Grens zoeken\": de kleinste of grootste k (G = k, n\n"
+    "                  zoals gegeven) of n (G = n, k zoals gegeven) waarbij P\n"
+    "                  van de relatie aan de voorwaarde voldoet; uitvoer: de\n"
+    "                  waarde met haar P en de P van de buurwaarde aan de\n"
+    "                  andere kant van alfa, en de methode\n"
+    "  --voorwaarde V  le  P <= alfa (begin)   ge  P >= alfa\n"
+    "  --alfa TEKST    alfa, gelezen zoals p (hoogstens 7 tekens, begin 0.05)\n"
     "  --batch         CSV van stdin naar stdout; kopregel:\n"
     "                  n,N,k,p,relatie,methode,onafhankelijk,zoek\n"
     "                  (onafhankelijk en zoek: 1 of 0; leeg: beginwaarde);\n"
     "                  uitvoer: dezelfde kolommen en\n"
-    "                  P,P_precies,methode_gebruikt,fout\n"
+    "                  P,P_precies,methode_gebruikt,fout;\n"
+    "                  met de kolommen grens,voorwaarde,alfa achter zoek ook\n"
+    "                  grens_waarde,P_grens,P_buur (grens leeg: geen zoektocht)\n"
     "  --help          deze tekst\n"
     "  --version       de versie\n"
     "\n"
     "Uitvoer: \"P = 0.58810\" en \"methode: ...\" (de gebruikte methode).\n"
-    "Afsluitcode: 0 goed, 2 ongeldige invoer (de melding op stderr),\n"
-    "64 verkeerd gebruik.\n";
+    "Afsluitcode: 0 goed, 1 geen grens gevonden (--grens), 2 ongeldige\n"
+    "invoer (de melding op stderr), 64 verkeerd gebruik.\n";
 
 const char* const C_VersionText = "KVT v1.0\n";

@@ -6,6 +6,7 @@
 
 #include "tools/kvt-calc/Args.h"
 #include "tools/kvt-calc/Batch.h"
+#include "tools/kvt-calc/Grens.h"
 #include "tools/kvt-calc/Help.h"
 #include "tools/kvt-calc/Single.h"
 
@@ -26,5 +27,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (opts.Batch) return RunBatch(std::cin, std::cout, std::cerr);
+  if (opts.Grens.Onbekend)
+    return RunGrensSingle(opts.Input, opts.Grens, opts.Precies, std::cout, std::cerr);
   return RunSingle(opts, std::cout, std::cerr);
 }
