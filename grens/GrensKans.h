@@ -2,7 +2,6 @@
 // the validated record.
 #pragma once
 
-#include "core/MethodeRoutine.h"
 #include "core/T_MainWindow.h"
 #include "grens/GrensVraag.h"
 
@@ -24,5 +23,4 @@ class T_GrensKans {
   T_Onbekend onbekend_;
   T_Meth meth_ = id_BinomiaalFormule;
   bool exact_ = false;
-  T_MethodeRoutine routine_ = nullptr;
 };

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "form/NumberText.h"
-#include "form/T_MainDlgBuf.h"
+#include "form/FormText.h"
 #include "resources/Labels.h"
 
 namespace {
 
-std::string Getal(Longint Value) { return LongToText(Value, C_MaxLongStr); }
+std::string Getal(Longint Value) { return FormLongText(Value); }
 
 // "k = 13: P(x >= 13) = 0.04796"
 std::string Waarde(const T_MainWindow& Formulier, const T_GrensVraag& Vraag, Longint Waarde,
@@ -40,7 +39,7 @@ std::string Methode(const T_GrensAntwoord& Antwoord) {
 }  // namespace
 
 std::string KansTekst(Extended P) {
-  const std::string s = RealToText(P, 7, 5, C_MaxRealStr);
+  const std::string s = FormRealText(P);
   return s.substr(std::min(s.find_first_not_of(' '), s.size()));
 }
 

@@ -1,14 +1,15 @@
 #include "grens/LeesGrensInvoer.h"
 
-#include "core/KopieerRecord.h"
+#include "core/Berekening.h"
 #include "form/DlgLimits.h"
 #include "form/FieldText.h"
-#include "form/NumberText.h"
+#include "form/FormText.h"
 #include "form/T_MainDlgBuf.h"
 #include "platform/MessageBox.h"
 
 void KopieerFormulier(T_MainWindow& Hoofd, T_MainWindow& Kopie) {
-  KopieerRecord(Hoofd, Kopie);
+  NaarRecord(BerekeningVan(Hoofd), Kopie);
+  Kopie.OptZoek = Hoofd.OptZoek;
   // The buffer between two transfers holds nothing of its own.
   Hoofd.TransferData(tf_GetData);
   Kopie.DlgBuf() = Hoofd.DlgBuf();
@@ -29,8 +30,8 @@ std::string LeesGrensInvoer(T_MainWindow& Kopie, T_Onbekend Onbekend) {
   // come from; then the form with n = k, where N must be at least k.
   const std::string k(FieldText(buf.Str_k));
   const std::string npop(FieldText(buf.Str_Npop));
-  StoreText(buf.Str_n, LongToText(C_Max_n, C_MaxLongStr));
-  StoreText(buf.Str_Npop, LongToText(C_Max_n, C_MaxLongStr));
+  StoreText(buf.Str_n, FormLongText(C_Max_n));
+  StoreText(buf.Str_Npop, FormLongText(C_Max_n));
   if (!Kopie.DlgExport()) return melding();
   StoreText(buf.Str_n, k);
   StoreText(buf.Str_Npop, npop);

@@ -1,7 +1,7 @@
 #include "grens/T_GrensDialog.h"
 
 #include "form/FieldText.h"
-#include "form/NumberText.h"
+#include "form/FormText.h"
 #include "grens/LeesAlfa.h"
 #include "grens/LeesGrensInvoer.h"
 #include "grens/ZoekGrens.h"
@@ -92,7 +92,7 @@ void T_GrensDialog::IDOvernemen(TMessage& Msg) {
   const T_GrensAntwoord& antwoord = gevonden_->Antwoord;
   hoofd_.TransferData(tf_GetData);
   StoreText(vraag.Onbekend == T_Onbekend::k ? hoofdBuf.Str_k : hoofdBuf.Str_n,
-            LongToText(antwoord.Waarde, C_MaxLongStr));
+            FormLongText(antwoord.Waarde));
   hoofdBuf.Opt_Oper.Select(vraag.Oper);
   // With n unknown the choice may take another method at the value found;
   // the form is to show the P of the answer.

@@ -108,4 +108,14 @@ TEST(KvtCalcGrensBatch, OptionalColumnsAddTheBoundary) {
                 "20,,,0.5,ge,,,,k,,2,,,,α ongeldig,,,\n"s);
 }
 
+TEST(KvtCalcGrensBatch, ColumnsByNameWithSemicolons) {
+  const ProgramRun run =
+      RunProgram(KVT_CALC, {"--batch"}, "grens;n;p;relatie\nk;20;0.5;ge\n;20;0.5;ge\n");
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out,
+            "grens;n;p;relatie;P;P_precies;methode_gebruikt;fout;grens_waarde;P_grens;P_buur\n"
+            "k;20;0.5;ge;;;binomiaal-formule;;15;0.02069;0.05766\n"
+            ";20;0.5;ge;1.00000;1.00000000000000000000e+00;binomiaal-formule;;;;\n");
+}
+
 }  // namespace

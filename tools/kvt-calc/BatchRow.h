@@ -3,21 +3,18 @@
 
 #include <string>
 
+#include "tools/kvt-calc/BatchHeader.h"
 #include "tools/kvt-calc/CsvRow.h"
 
-// The input columns, in order.
-inline constexpr int C_BatchInputCells = 8;
-extern const char* const C_BatchInputColumns[C_BatchInputCells];
+// Appends the output header, with its line end, to Out: the file's column
+// names as the header gave them, then P, P_precies, methode_gebruikt and
+// fout (and grens_waarde, P_grens and P_buur where the file has the grens
+// column), separated by the file's separator.
+void AppendBatchHeader(const BatchLayout& Layout, std::string& Out);
 
-// The optional columns of "Grens zoeken", after the input columns, and
-// what they add to the output.
-inline constexpr int C_BatchGrensCells = 3;
-extern const char* const C_BatchGrensColumns[C_BatchGrensCells];
-extern const char* const C_BatchGrensOutput;
-
-// Appends the output record for Row, with its line end, to Out: the eight
-// input cells (eleven with Grens) as given (missing ones empty, extra ones
-// dropped), then P, P_precies, methode_gebruikt and fout, and with Grens
-// grens_waarde, P_grens and P_buur. A row that cannot be computed gets
-// its message in fout and the P columns empty.
-void AppendBatchRow(const CsvRow& Row, bool Grens, std::string& Out);
+// Appends the output record for Row, with its line end, to Out: the input
+// cells as given (missing ones empty, extra ones dropped), then P,
+// P_precies, methode_gebruikt and fout, and the grens columns where the
+// header has them. A row that cannot be computed gets its message in fout
+// and the P columns empty; a row with a grens cell runs the search.
+void AppendBatchRow(const CsvRow& Row, const BatchLayout& Layout, std::string& Out);

@@ -27,9 +27,9 @@ GrensArg ReadGrensOption(std::string_view Arg,
   return GrensArg::Taken;
 }
 
-std::string GrensConflict(const GrensOptions& Grens, bool Batch, bool Alle) {
+std::string GrensConflict(const GrensOptions& Grens, bool Batch, bool Ander) {
   if (!Grens.Onbekend && Grens.VoorwaardeOfAlfa) return "--voorwaarde en --alfa horen bij --grens";
   if (Grens.Onbekend && Batch) return "--batch neemt grens, voorwaarde en alfa uit de CSV";
-  if (Grens.Onbekend && Alle) return "--grens zoekt bij een relatie, niet bij --alle";
+  if (Grens.Onbekend && Ander) return "--grens gaat niet samen met --alle, --tabel of --methoden";
   return "";
 }

@@ -16,5 +16,6 @@ GrensArg ReadGrensOption(std::string_view Arg,
                          const std::function<bool(std::string_view& Value)>& Value,
                          GrensOptions& Grens, std::string& Error);
 
-// Options that do not go together with the search; empty when all is well.
-std::string GrensConflict(const GrensOptions& Grens, bool Batch, bool Alle);
+// Options that do not go together with the search (Ander: --alle, --tabel
+// or --methoden); empty when all is well.
+std::string GrensConflict(const GrensOptions& Grens, bool Batch, bool Ander);
