@@ -14,7 +14,8 @@ QImage Picture(QWidget* Widget, const QString& Name) {
 // How dark the border is halfway down the left edge (0 black, 255 white).
 int BorderLightness(const QImage& Image) {
   int darkest = 255;
-  for (int x = 0; x < 3; ++x) darkest = std::min(darkest, qGray(Image.pixel(x, Image.height() / 2)));
+  for (int x = 0; x < 3; ++x)
+    darkest = std::min(darkest, qGray(Image.pixel(x, Image.height() / 2)));
   return darkest;
 }
 

@@ -23,7 +23,9 @@ const std::vector<FieldTexts> kFields = {
     {id_p, {"0.00000", "1.00000", "-0.0000", "0.99999", ".123456", "0.88888", "+0.5000"}},
 };
 
-QImage Render(QWidget* Widget) { return Widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Render(QWidget* Widget) {
+  return Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // The pixels of Image that differ from Empty (the same widget without
 // text) inside Area; every other pixel black.
@@ -54,7 +56,9 @@ std::pair<int, int> DifferingColumns(const QImage& A, const QImage& B) {
 QRect ContentsRect(QLineEdit* Edit) {
   QStyleOptionFrame option;
   option.initFrom(Edit);
-  option.lineWidth = Edit->hasFrame() ? Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Edit) : 0;
+  option.lineWidth = Edit->hasFrame()
+                         ? Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Edit)
+                         : 0;
   return Edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit);
 }
 
@@ -87,7 +91,8 @@ TEST_F(MainWindowTest, EveryNumberTextShowsInFullInItsField) {
     const QImage emptyTwin = Render(twin.get());
     const QRect area(contents.topLeft() * ratio, contents.size() * ratio);
     for (const char* text : field.Texts) {
-      SCOPED_TRACE(testing::Message() << "field " << field.Id << " '" << text << "' scale " << ratio);
+      SCOPED_TRACE(testing::Message()
+                   << "field " << field.Id << " '" << text << "' scale " << ratio);
       // As after typing it: the cursor after the last character.
       edit->setText(QString::fromLatin1(text));
       edit->end(false);
