@@ -48,6 +48,9 @@ class T_MainWindow : public TDlgWindow {
   void IDBereken(TMessage& Msg);
 
   void ZoekMethode();
+  // Runs the method routine of code M (a method code, else the program
+  // stops: a programming error).
+  void BerekenMet(T_Meth M);
   void BinomiaalFormule();
   void BinomiaalNormaal();
   void PoissonFormule();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "tools/kvt-calc/Names.h"
+#include "tools/kvt-calc/VerdelingArgs.h"
 
 namespace {
 
@@ -74,6 +75,12 @@ bool ReadRunOption(std::string_view Arg, Options& Opts) {
     Opts.Alle = true;
   else if (Arg == "--batch")
     Opts.Batch = true;
+  else if (Arg == "--tabel")
+    Opts.Tabel = true;
+  else if (Arg == "--methoden")
+    Opts.Methoden = true;
+  else if (Arg == "--csv")
+    Opts.Csv = true;
   else
     return false;
   return true;
@@ -100,9 +107,10 @@ bool ParseArgs(int argc, const char* const* argv, Options& Opts, std::string& Er
     }
   }
   // The batch takes every input from its CSV.
-  if (Opts.Batch && (formGiven || Opts.Precies || Opts.Alle)) {
+  if (Opts.Batch &&
+      (formGiven || Opts.Precies || Opts.Alle || Opts.Tabel || Opts.Methoden || Opts.Csv)) {
     Error = "--batch neemt alle invoer uit de CSV en geen andere opties";
     return false;
   }
-  return true;
+  return CheckVerdelingOptions(Opts, Error);
 }

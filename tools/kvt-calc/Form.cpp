@@ -26,5 +26,9 @@ FormResult RunForm(const FormInput& Input) {
   result.Str_kans = FieldText(buf.Str_kans);
   result.kans = w.kans;
   result.Meth = w.Meth;
+  result.Berekening = BerekeningVan(w);
+  // N is read for dependent draws and for the selected hypergeometric
+  // method, also when "Zoek methode" then takes another.
+  result.Berekening.NGelezen = !w.OptOnafh || Input.Meth.value_or(C_DflMeth) == id_Hypergeometrisch;
   return result;
 }

@@ -9,6 +9,7 @@
 #include "base/KVTTypes.h"
 #include "core/T_Codes.h"
 #include "form/FillDlgBuf.h"
+#include "verdeling/Berekening.h"
 
 struct FormResult {
   bool Ok = false;
@@ -16,6 +17,7 @@ struct FormResult {
   std::string Str_kans;  // P as the form shows it
   Extended kans = 0;
   T_Meth Meth = 0;       // the method used
+  T_Berekening Berekening;  // the record after the computation
 };
 
 // A text longer than its field takes (or holding a null character) cannot
