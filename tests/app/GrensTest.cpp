@@ -148,9 +148,7 @@ TEST_F(GrensTest, EqualsHasNoBoundary) {
 
 // A box owned by the dialog; the typed texts stay where they are.
 void ExpectBox(const char* Text, QWidget* Owner) {
-  OnModal([=](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
+  OnMessageBox([=](QMessageBox* box) {
     EXPECT_EQ(box->text(), Text);
     EXPECT_EQ(box->windowTitle(), "fout");
     EXPECT_EQ(box->icon(), QMessageBox::Warning);
