@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "form/KansTekst.h"
+#include "form/FormText.h"
 #include "form/NumberText.h"
 #include "math/Termen.h"
 
@@ -23,8 +23,8 @@ std::vector<T_Tabelregel> Tabel(const T_Verdeling& V, T_Bereik R,
 }
 
 std::array<std::string, 4> TabelTeksten(const T_Tabelregel& Regel) {
-  return {LongToText(Regel.i, 11), KansTekst(Regel.is), KansTekst(Regel.tm),
-          KansTekst(Regel.vanaf)};
+  return {LongToText(Regel.i, 11), FormRealText(Regel.is), FormRealText(Regel.tm),
+          FormRealText(Regel.vanaf)};
 }
 
 std::string TabelTekst(const std::vector<T_Tabelregel>& Regels, std::size_t van, std::size_t tot,
@@ -35,9 +35,9 @@ std::string TabelTekst(const std::vector<T_Tabelregel>& Regels, std::size_t van,
   for (std::size_t j = van; j < tot; ++j) {
     const T_Tabelregel& r = Regels[j];
     s.append(LongToText(r.i, 11)).push_back(Scheiding);
-    s.append(KansTekst(r.is)).push_back(Scheiding);
-    s.append(KansTekst(r.tm)).push_back(Scheiding);
-    s.append(KansTekst(r.vanaf)).push_back('\n');
+    s.append(FormRealText(r.is)).push_back(Scheiding);
+    s.append(FormRealText(r.tm)).push_back(Scheiding);
+    s.append(FormRealText(r.vanaf)).push_back('\n');
   }
   return s;
 }

@@ -1,17 +1,18 @@
-// P as the form shows it: the quick rounding of a probability gives
-// exactly RealToText's text, at the edges, next to ties and at random.
+// p and P as the form shows them: the quick rounding of a value in 0..1
+// gives exactly RealToText's text, at the edges, next to ties and at
+// random.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <random>
 
-#include "form/KansTekst.h"
+#include "form/FormText.h"
 #include "form/NumberText.h"
 
 namespace {
 
-TEST(KansTekst, SameTextAsRealToText) {
+TEST(FormRealText, SameTextAsRealToText) {
   const Extended kleinst = std::numeric_limits<Extended>::denorm_min();
   std::vector<Extended> waarden = {0,         kleinst,  1e-3000L,   0.000004L, 0.0000049999L,
                                    0.000005L, 0.5L,     0.12345L,   0.999995L, 0.999996L,
@@ -30,7 +31,7 @@ TEST(KansTekst, SameTextAsRealToText) {
     const Extended x = Extended(u(rng)) * Extended(u(rng));
     waarden.push_back(i % 2 ? x : std::pow(x, Extended(i % 40)));
   }
-  for (Extended x : waarden) ASSERT_EQ(KansTekst(x), RealToText(x, 7, 5, 7)) << double(x);
+  for (Extended x : waarden) ASSERT_EQ(FormRealText(x), RealToText(x, 7, 5, 7)) << double(x);
 }
 
 }  // namespace

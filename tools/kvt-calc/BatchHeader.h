@@ -1,0 +1,35 @@
+// The header of a kvt-calc batch file: which column each cell of a row
+// holds, and the separator that the file and the output use.
+#pragma once
+
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "tools/kvt-calc/BatchColumns.h"
+
+struct BatchLayout {
+  // Between the cells of the output, and of the input when SplitRows.
+  char Separator = ',';
+  // False for a header of one column without a separator: each row is then
+  // one cell, whatever commas or semicolons it holds.
+  bool SplitRows = true;
+  // The column of each cell of a row, in the file's order.
+  std::vector<const BatchColumn*> Columns;
+
+  // The separator to read rows with.
+  char RowSeparator() const { return SplitRows ? Separator : '\n'; }
+};
+
+// The layout for a header of these names, each the name of a column at
+// most once; false, with Error naming the first unknown or repeated name,
+// otherwise.
+bool MakeBatchLayout(const std::vector<std::string>& Names, char Separator, BatchLayout& Layout,
+                     std::string& Error);
+
+// Reads the header, the first line that is not empty, from In. Its
+// separator is the first ',' or ';' in it outside quotes; a header with
+// neither has one column, its rows are not split and the output uses ','.
+// A UTF-8 byte-order mark before it, as spreadsheets write one, is dropped. False, with Error
+// saying what is wrong, when there is no header or it is not one.
+bool ReadBatchHeader(std::istream& In, BatchLayout& Layout, std::string& Error);
