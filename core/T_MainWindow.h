@@ -45,6 +45,7 @@ class T_MainWindow : public TDlgWindow {
 
   void CMHelpUitleg(TMessage& Msg);
   void CMHelpInfo(TMessage& Msg);
+  void CMVerdelingGrens(TMessage& Msg);
   void IDBereken(TMessage& Msg);
 
   void ZoekMethode();

@@ -21,7 +21,7 @@ TEST_F(MainWindowTest, F10EntersTheMenuBarAndEscapeLeavesIt) {
   QMenu* menu = OpenMenu();
   ASSERT_NE(menu, nullptr);
   ASSERT_NE(bar->activeAction(), nullptr);
-  EXPECT_EQ(bar->activeAction()->text(), "&Help");
+  EXPECT_EQ(bar->activeAction()->text(), "&Verdeling");
 
   QTest::keyClick(menu, Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
@@ -33,8 +33,15 @@ TEST_F(MainWindowTest, F10EntersTheMenuBarAndEscapeLeavesIt) {
 
 TEST_F(MainWindowTest, F10AndTheMnemonicChooseAMenuItem) {
   QTest::keyClick(Item(id_n), Qt::Key_F10);
-  QMenu* menu = OpenMenu();
-  ASSERT_NE(menu, nullptr);
+  QMenu* first = OpenMenu();
+  ASSERT_NE(first, nullptr);
+  // "&Verdeling" comes first; the arrow goes on to "&Help".
+  QTest::keyClick(first, Qt::Key_Right);
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu && menu != first;
+  }));
   bool opened = false;
   OnModal([&](QWidget* dialog) {
     opened = true;
