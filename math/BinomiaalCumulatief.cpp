@@ -23,7 +23,7 @@ struct BinomialeVerdeling {
     rTerug = p > 0 ? q / p : 0;
     lo = 0;
     hi = n;
-    const Extended t = std::floor((static_cast<Extended>(n) + 1) * p);
+    const Extended t = static_cast<Longint>((static_cast<Extended>(n) + 1) * p);  // >= 0: the floor
     top = t < n ? static_cast<Longint>(t) : n;
     sd = std::sqrt(n * p * q);
   }
@@ -89,5 +89,8 @@ Extended BinomiaalCumulatief(Longint n, Longint k1, Longint k2, Extended p) {
   if (k1 > k2) return 0;
   // With p = 1 all mass lies at n; the ratio p / (1 - p) does not exist.
   if (p == 1) return (k1 <= n && n <= k2) ? 1 : 0;
+  // One count or the whole support, without setting up the sums.
+  if (k1 == k2) return Binomiaal(n, k1, p);
+  if (k1 <= 0 && k2 >= n) return 1;
   return AlsKans(Som(BinomialeVerdeling(n, p), k1, k2));
 }

@@ -17,7 +17,7 @@ struct PoissonVerdeling {
   Extended sd, terug;
 
   explicit PoissonVerdeling(Extended l) : lambda(l) {
-    top = static_cast<Longint>(std::floor(lambda));
+    top = static_cast<Longint>(lambda);  // lambda >= 0: the cast is the floor
     sd = std::sqrt(lambda);
     terug = lambda > 0 ? 1 / lambda : 0;
   }
@@ -60,13 +60,13 @@ struct PoissonVerdeling {
     const Extended s = SomVanGrootste(*this, k + 1, hi, k + 1, drempel);
     return {1 - s, s};
   }
-  // Where the sums are long (lambda above about 220) and an end of the range
+  // Where the sums are long (lambda above 100) and an end of the range
   // lies within reach of Temme's expansion: the range from the tails at its
   // ends, as a difference of two small tails on one side of the top or as 1
   // minus the tails on both sides. Not where that difference would lose more
   // than 6 bits; the range is short there.
   bool verdelingsfunctie(Longint k1, Longint k2, Extended& f) const {
-    if (!(sd > 15)) return false;
+    if (!(sd > 10)) return false;
     if (!(k1 > 0 && TemmeGeldig(k1, lambda)) && !TemmeGeldig(static_cast<Extended>(k2) + 1, lambda))
       return false;
     // A tail taken from 1 (the result then at least 1/64) needs 2^-73 absolute.
@@ -104,5 +104,7 @@ struct PoissonVerdeling {
 Extended PoissonCumulatief(Extended lambda, Longint k1, Longint k2) {
   assert(lambda >= 0);
   if (k1 > k2) return 0;
+  // One count: the term, without setting up the sums.
+  if (k1 == k2) return Poisson(lambda, k1);
   return AlsKans(Som(PoissonVerdeling(lambda), k1, k2));
 }

@@ -119,10 +119,10 @@ TEST(DiepeStaart, RondHetMidden) {
                  std::sqrt(n * f * (1 - f) * (N - n) / (N - 1))};
   };
   const Geval gevallen[] = {
-      poisson(501, 0.5L),         poisson(3000, 1),         poisson(99999, 0.7L),
-      poisson(99999, 1),          binom(60000, 0.5L),       binom(99999, 0.3L),
-      binom(2000, 0.01L),         binom(99999, 0.01L),      binom(30000, 0.97L),
-      hyper(99999, 60000, 59999), hyper(20000, 1000, 1000),
+      poisson(301, 0.5L),   poisson(501, 0.5L),         poisson(3000, 1),
+      poisson(99999, 0.7L), poisson(99999, 1),          binom(60000, 0.5L),
+      binom(99999, 0.3L),   binom(2000, 0.01L),         binom(99999, 0.01L),
+      binom(30000, 0.97L),  hyper(99999, 60000, 59999), hyper(20000, 1000, 1000),
   };
   for (const Geval& g : gevallen) {
     const hoog::Tabel tabel(*g.ref, static_cast<Longint>(g.mean - 20 * g.sd - 20),
