@@ -8,6 +8,8 @@
 #include "platform/TDialog.h"
 #include "platform/TMessage.h"
 
+class T_VerdelingWindow;
+
 class T_MainWindow : public TDlgWindow {
  public:
   // The calculation record.
@@ -20,6 +22,10 @@ class T_MainWindow : public TDlgWindow {
   bool OptZoek;      // choose the method automatically
   T_Oper Oper;       // the relation asked for
   T_Meth Meth;       // the method asked for, then the method used
+
+  // The "Verdeling" window's object, a child made with this object; it
+  // keeps the last successful computation while its window is closed.
+  T_VerdelingWindow* Verdeling = nullptr;
 
   // Init: the dialog-window object, then the record's start values, then
   // the control objects and the transfer buffer. No window is created.
@@ -40,7 +46,11 @@ class T_MainWindow : public TDlgWindow {
 
   void CMHelpUitleg(TMessage& Msg);
   void CMHelpInfo(TMessage& Msg);
+  void CMVerdelingGrafiek(TMessage& Msg);
   void IDBereken(TMessage& Msg);
+  // After every successful computation: the windows that follow the form
+  // get the record.
+  void KansBerekend();
 
   void ZoekMethode();
   void BinomiaalFormule();

@@ -13,12 +13,7 @@ int TDialog::Execute() {
   HWND window = system ? system->CreateDialog(Attr.Name, Parent ? Parent->HWindow : nullptr,
                                               this, true)
                        : nullptr;
-  if (!window) {
-    Status = em_InvalidWindow;
-    return em_InvalidWindow;
-  }
-  HWindow = window;
-  SetupWindow();
+  if (!AttachWindow(window)) return em_InvalidWindow;
   int result = system->RunModal(window);
   Destroy();
   return result;
@@ -74,20 +69,12 @@ TDlgWindow::TDlgWindow(TWindowsObject* AParent, TResName AName)
 const char* TDlgWindow::GetClassName() { return "TDlgWindow"; }
 
 void TDlgWindow::GetWindowClass(TWndClass& AWndClass) {
-  AWndClass = TWndClass{};
-  AWndClass.style = cs_HRedraw | cs_VRedraw;
+  AWndClass = StandardWindowClass(GetClassName());
   AWndClass.cbWndExtra = DlgWindowExtra;
-  AWndClass.hbrBackground = color_Window + 1;
-  AWndClass.lpszClassName = GetClassName();
 }
 
 bool TDlgWindow::Register() {
-  TWindowSystem* system = WindowSystem();
-  if (!system) return false;
-  if (system->GetClassInfo(GetClassName())) return true;
-  TWndClass wndClass;
-  GetWindowClass(wndClass);
-  return system->RegisterClass(wndClass);
+  return RegisterClassOnce(GetClassName(), [this](TWndClass& AWndClass) { GetWindowClass(AWndClass); });
 }
 
 bool TDlgWindow::Create() {
@@ -95,11 +82,5 @@ bool TDlgWindow::Create() {
   IsModal = false;
   EnableKBHandler();
   HWND window = Register() ? system->CreateDialog(Attr.Name, Parent ? Parent->HWindow : nullptr, this, false) : nullptr;
-  if (!window) {
-    Status = em_InvalidWindow;
-    return false;
-  }
-  HWindow = window;
-  SetupWindow();
-  return true;
+  return AttachWindow(window);
 }

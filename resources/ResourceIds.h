@@ -22,3 +22,4 @@ inline constexpr int id_Bereken = 140;
 // Menu commands of MNU_MAINWIN.
 inline constexpr int cm_HelpUitleg = 110;
 inline constexpr int cm_HelpInfo = 111;
+inline constexpr int cm_VerdelingGrafiek = 120;

@@ -1,0 +1,31 @@
+#include "app/T_VerdelingWindow.h"
+
+#include "core/T_MainWindow.h"
+#include "resources/ResourceIds.h"
+
+T_Berekening BerekeningVan(const T_MainWindow& Window) {
+  return T_Berekening{Window.n,        Window.Npop, Window.k,    Window.p,
+                      Window.kans,     Window.OptOnafh, Window.Oper, Window.Meth};
+}
+
+T_VerdelingWindow::T_VerdelingWindow(TWindowsObject* AParent, const T_Berekening& ABerekening)
+    : TWindow(AParent), berekening_(ABerekening) {}
+
+void T_VerdelingWindow::GetWindowClass(TWndClass& AWndClass) {
+  TWindow::GetWindowClass(AWndClass);
+  AWndClass.hIcon = ICO_MAINWIN;
+}
+
+void T_VerdelingWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  Invalidate();
+}
+
+void T_VerdelingWindow::CloseWindow() {
+  if (CanClose()) Destroy();
+}
+
+void T_VerdelingWindow::Toon(const T_Berekening& ABerekening) {
+  berekening_ = ABerekening;
+  Invalidate();
+}
