@@ -4,18 +4,10 @@
 // the selected method, show the record again and pass it on.
 void T_MainWindow::IDBereken(TMessage&) {
   if (!DlgExport()) return;
-  if (OptZoek) {
+  if (OptZoek)
     ZoekMethode();
-  } else {
-    switch (Meth) {
-      case id_BinomiaalFormule: BinomiaalFormule(); break;
-      case id_BinomiaalNormaal: BinomiaalNormaal(); break;
-      case id_PoissonFormule: PoissonFormule(); break;
-      case id_PoissonNormaal: PoissonNormaal(); break;
-      case id_Hypergeometrisch: HyperGeometrisch(); break;
-      default: break;
-    }
-  }
+  else
+    BerekenMet(Meth);
   DlgImport();
   KansBerekend();
 }

@@ -53,6 +53,8 @@ class T_MainWindow : public TDlgWindow {
   void KansBerekend();
 
   void ZoekMethode();
+  // Runs the method routine of code M.
+  void BerekenMet(T_Meth M);
   void BinomiaalFormule();
   void BinomiaalNormaal();
   void PoissonFormule();

@@ -1,5 +1,6 @@
 #include "core/T_MainWindow.h"
 #include "form/FieldText.h"
+#include "form/KansTekst.h"
 #include "form/NumberText.h"
 #include "form/SetCheck.h"
 #include "form/T_MainDlgBuf.h"
@@ -14,7 +15,7 @@ void T_MainWindow::DlgImport() {
   StoreText(buf->Str_k, LongToText(k, C_MaxLongStr));
   StoreText(buf->Str_Npop, LongToText(Npop, C_MaxLongStr));
   StoreText(buf->Str_p, RealToText(p, 7, 5, C_MaxRealStr));
-  StoreText(buf->Str_kans, RealToText(kans, 7, 5, C_MaxRealStr));
+  StoreText(buf->Str_kans, KansTekst(kans));
   buf->Opt_Onafh = SetCheck(OptOnafh);
   buf->Opt_Zoek = SetCheck(OptZoek);
   buf->Opt_Oper.Select(Oper);

@@ -2,19 +2,27 @@
 
 #include "math/KVTMath.h"
 
-void NormaalRelatie(T_Oper Oper, Longint k, Extended sigma, Extended mu, Extended& kans) {
+T_NormaalGrenzen NormaalGrenzen(T_Oper Oper, Longint k) {
   const Extended x = k;  // exact; the corrected points k -/+ 0.5 are exact too
   switch (Oper) {
-    case id_LT: kans = Normaal(x - 0.5L, sigma, mu); break;
-    case id_LE: kans = Normaal(x + 0.5L, sigma, mu); break;
-    case id_EQ: {
-      const Extended boven = Normaal(x + 0.5L, sigma, mu);
-      const Extended onder = Normaal(x - 0.5L, sigma, mu);
-      kans = boven - onder;
-      break;
-    }
-    case id_GE: kans = 1.0L - Normaal(x - 0.5L, sigma, mu); break;
-    case id_GT: kans = 1.0L - Normaal(x + 0.5L, sigma, mu); break;
-    default: break;
+    case id_LT: return {std::nullopt, x - 0.5L};
+    case id_LE: return {std::nullopt, x + 0.5L};
+    case id_GE: return {x - 0.5L, std::nullopt};
+    case id_GT: return {x + 0.5L, std::nullopt};
+    default: return {x - 0.5L, x + 0.5L};
   }
+}
+
+// F at the upper bound (1 when open) minus F at the lower bound (0 when
+// open), the upper one first: F(b), F(b) - F(a) or 1 - F(a).
+void NormaalRelatie(T_Oper Oper, Longint k, Extended sigma, Extended mu, Extended& kans) {
+  if (Oper < id_LT || Oper > id_GT) return;
+  const T_NormaalGrenzen g = NormaalGrenzen(Oper, k);
+  const Extended boven = g.boven ? Normaal(*g.boven, sigma, mu) : 1.0L;
+  if (!g.onder) {
+    kans = boven;
+    return;
+  }
+  const Extended onder = Normaal(*g.onder, sigma, mu);
+  kans = boven - onder;
 }

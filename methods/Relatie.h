@@ -6,16 +6,35 @@
 #include "math/Checked.h"
 #include "math/KVTTypes.h"
 
+// The counts lo..hi; empty when lo > hi.
+struct T_Bereik {
+  Longint lo;
+  Longint hi;
+  bool Leeg() const { return lo > hi; }
+  bool Bevat(Longint i) const { return lo <= i && i <= hi; }
+};
+
+// The counts the summing methods add up for Oper: 0..k-1, 0..k, k..k, k..n
+// or k+1..n. Empty for k = 0 with "<" and for k = n with ">".
+inline T_Bereik RelatieBereik(T_Oper Oper, Longint k, Longint n) {
+  switch (Oper) {
+    case id_LT: return {0, CheckedSub(k, 1)};
+    case id_LE: return {0, k};
+    case id_GE: return {k, n};
+    case id_GT: return {CheckedAdd(k, 1), n};
+    default: return {k, k};
+  }
+}
+
 // Range(lo, hi) gives P(lo <= x <= hi), Term(k) gives P(x = k). Stores the
 // probability for Oper in kans.
 template <class Range, class Term>
 void KansVoorRelatie(T_Oper Oper, Longint k, Longint n, Extended& kans, Range range, Term term) {
-  switch (Oper) {
-    case id_LT: kans = range(0, CheckedSub(k, 1)); break;
-    case id_LE: kans = range(0, k); break;
-    case id_EQ: kans = term(k); break;
-    case id_GE: kans = range(k, n); break;
-    case id_GT: kans = range(CheckedAdd(k, 1), n); break;
-    default: break;
+  if (Oper < id_LT || Oper > id_GT) return;
+  if (Oper == id_EQ) {
+    kans = term(k);
+    return;
   }
+  const T_Bereik b = RelatieBereik(Oper, k, n);
+  kans = range(b.lo, b.hi);
 }

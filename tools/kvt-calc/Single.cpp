@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/kvt-calc/Labels.h"
+#include "resources/Labels.h"
 #include "tools/kvt-calc/Precies.h"
 
 int RunSingle(const Options& Opts, std::ostream& Out, std::ostream& Err) {

@@ -1,4 +1,4 @@
-#include "tools/kvt-calc/Labels.h"
+#include "resources/Labels.h"
 
 #include "resources/Resources.h"
 

@@ -1,0 +1,42 @@
+// Everything the "Verdeling" window shows for one computation, computed
+// without Qt: the window only paints it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "methods/Relatie.h"
+#include "verdeling/As.h"
+#include "verdeling/Berekening.h"
+#include "verdeling/Methoden.h"
+#include "verdeling/NormaleKromme.h"
+#include "verdeling/Tabel.h"
+#include "verdeling/Verdeling.h"
+
+// Points of the normal curve over the counts shown.
+inline constexpr int C_KrommePunten = 801;
+
+struct T_Inhoud {
+  T_Berekening berekening;
+  T_Verdeling verdeling;  // of the method used
+  T_Bereik getoond{0, 0};   // the counts shown, k among them
+  std::vector<Extended> staven;  // P(x = i), index i - getoond.lo
+  T_Bereik gearceerd{0, -1};  // the counts the method sums, may be empty
+  // The chart's x range: getoond.lo - 0.5 .. getoond.hi + 0.5.
+  Extended xVan = -0.5L;
+  Extended xTot = 0.5L;
+  Extended hoogste = 0;  // the largest bar or curve value
+  T_NormaleKromme kromme;  // aanwezig only for the normal approximations
+  T_As xAs;  // ticks over xVan..xTot, step at least 1
+  T_As yAs;  // ticks over 0..hoogste
+  std::vector<std::string> titel;
+  const char* xLabel = "";  // "aantal met eigenschap"
+  const char* yLabel = "";  // "kans"
+  std::vector<T_Tabelregel> tabel;  // one row per count shown
+  std::size_t rijVanK = 0;  // the row of k in tabel
+  T_Methoden methoden;
+};
+
+// The whole content for a computation.
+T_Inhoud VerdelingInhoud(const T_Berekening& B);

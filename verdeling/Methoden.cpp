@@ -1,0 +1,3 @@
+#include "verdeling/Methoden.h"
+
+T_Methoden Methoden(const T_Berekening&) { return {}; }

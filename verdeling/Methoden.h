@@ -1,0 +1,49 @@
+// The tab "Methoden": every method on this form, each relation, the
+// difference from the exact reference, and the choice of "Zoek methode".
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/KiesMethode.h"
+#include "core/T_Codes.h"
+#include "math/KVTTypes.h"
+#include "verdeling/Berekening.h"
+
+inline constexpr int C_AantalRelaties = 5;  // id_LT..id_GT
+inline constexpr int C_AantalMethoden = 5;  // id_BinomiaalFormule..id_Hypergeometrisch
+
+struct T_MethodeRij {
+  T_Meth Meth = 0;
+  const char* naam = "";    // the radio button's label on the form
+  bool beschikbaar = true;  // false: the method cannot give P for this form
+  std::string reden;        // why not, when not beschikbaar
+  // Per relation (index Oper - id_LT) the P the method gives, and its text
+  // as the form shows P ("—" when not beschikbaar).
+  std::array<Extended, C_AantalRelaties> kans{};
+  std::array<std::string, C_AantalRelaties> tekst;
+  // This method's P minus the reference's P for the form's relation.
+  Extended verschil = 0;
+  std::string verschilTekst;  // signed; "—" when not beschikbaar
+  bool gekozen = false;       // the method "Zoek methode" picks
+  bool gebruikt = false;      // the method the form used
+};
+
+struct T_Methoden {
+  std::array<const char*, C_AantalRelaties> relaties{};  // the form's labels
+  std::array<T_MethodeRij, C_AantalMethoden> rijen;      // in the form's order
+  // The exact reference: the hypergeometric method when drawing is
+  // dependent and N was read, otherwise the binomial formula.
+  T_Meth referentie = id_BinomiaalFormule;
+  T_Keuze keuze{};
+  std::string regel;  // RegelTekst of keuze
+};
+
+// Runs the five method routines for the five relations on a copy of the
+// record.
+T_Methoden Methoden(const T_Berekening& B);
+
+// The row of Meth.
+inline const T_MethodeRij& Rij(const T_Methoden& M, T_Meth Meth) {
+  return M.rijen[static_cast<unsigned>(Meth - id_BinomiaalFormule)];
+}

@@ -1,0 +1,36 @@
+// The normal curve of the two normal approximations: the density with the
+// method's mu and sigma, and the area the method integrates.
+#pragma once
+
+#include <vector>
+
+#include "core/T_Codes.h"
+#include "math/KVTTypes.h"
+#include "verdeling/Berekening.h"
+
+struct T_Punt {
+  Extended x;
+  Extended y;
+};
+
+struct T_NormaleKromme {
+  bool aanwezig = false;  // a normal approximation with sigma > 0
+  Extended mu = 0;
+  Extended sigma = 0;
+  std::vector<T_Punt> punten;  // the density from xVan to xTot
+  // The integrated area: the method's bounds (k - 0.5 and/or k + 0.5, with
+  // its continuity correction), an open end cut to xVan or xTot. Leeg when
+  // nothing of it lies between xVan and xTot.
+  Extended gebiedVan = 0;
+  Extended gebiedTot = 0;
+  bool gebiedLeeg = true;
+};
+
+// The density of the normal distribution at x.
+Extended NormaleDichtheid(Extended x, Extended mu, Extended sigma);
+
+// For method Meth on these values (nothing when Meth is not one of the two
+// normal approximations): the curve at Aantal points (at least 2) evenly
+// from xVan to xTot, and the area cut to that range.
+T_NormaleKromme NormaleKromme(const T_Berekening& B, T_Meth Meth, Extended xVan, Extended xTot,
+                              int Aantal);
