@@ -1,12 +1,6 @@
 #include "app/T_VerdelingWindow.h"
 
-#include "core/T_MainWindow.h"
 #include "resources/ResourceIds.h"
-
-T_Berekening BerekeningVan(const T_MainWindow& Window) {
-  return T_Berekening{Window.n,        Window.Npop, Window.k,    Window.p,
-                      Window.kans,     Window.OptOnafh, Window.Oper, Window.Meth};
-}
 
 T_VerdelingWindow::T_VerdelingWindow(TWindowsObject* AParent, const T_Berekening& ABerekening)
     : TWindow(AParent), berekening_(ABerekening) {}

@@ -4,26 +4,8 @@
 // window keeps it and what it holds.
 #pragma once
 
-#include "core/T_Codes.h"
-#include "math/KVTTypes.h"
+#include "core/Berekening.h"
 #include "platform/TWindow.h"
-
-class T_MainWindow;
-
-// The record of one computation.
-struct T_Berekening {
-  Longint n = 0;
-  Longint Npop = 0;
-  Longint k = 0;
-  Extended p = 0.0L;
-  Extended kans = 0.0L;
-  bool OptOnafh = C_DflOptOnafh;
-  T_Oper Oper = C_DflOper;
-  T_Meth Meth = C_DflMeth;  // the method used
-};
-
-// The record of the main window as it is now.
-T_Berekening BerekeningVan(const T_MainWindow& Window);
 
 class T_VerdelingWindow : public TWindow {
  public:

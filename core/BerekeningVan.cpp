@@ -1,4 +1,4 @@
-#include "verdeling/Berekening.h"
+#include "core/Berekening.h"
 
 #include "core/T_MainWindow.h"
 

@@ -1,0 +1,25 @@
+// The computation the "Verdeling" window shows: the record's values after
+// a successful "Bereken kans", with the method actually used.
+#pragma once
+
+#include "core/T_Codes.h"
+#include "math/KVTTypes.h"
+
+class T_MainWindow;
+
+struct T_Berekening {
+  Longint n = 0;
+  Longint Npop = 0;
+  Longint k = 0;
+  Extended p = 0;
+  Extended kans = 0;  // P as the method gave it
+  bool OptOnafh = C_DflOptOnafh;
+  T_Oper Oper = C_DflOper;
+  T_Meth Meth = C_DflMeth;  // the method used
+  // N was read and validated: drawing is dependent or the hypergeometric
+  // method was used. Without it the hypergeometric method cannot be run.
+  bool NGelezen = false;
+};
+
+// The record of the main window after a successful computation.
+T_Berekening BerekeningVan(const T_MainWindow& W);
