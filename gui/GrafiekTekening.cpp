@@ -1,0 +1,193 @@
+#include "gui/GrafiekTekening.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPaintDevice>
+
+#include "gui/Kleuren.h"
+#include "verdeling/As.h"
+#include "verdeling/Inhoud.h"
+#include "verdeling/Omtrek.h"
+
+namespace {
+
+QString Tekst(const std::string& Text) { return QString::fromStdString(Text); }
+
+// The plot area and its scales: x in counts, y in probability.
+struct TSchaal {
+  QRectF plot;
+  double xVan, xTot, yTot;
+  double X(double x) const { return plot.left() + (x - xVan) / (xTot - xVan) * plot.width(); }
+  double Y(double y) const { return plot.bottom() - y / yTot * plot.height(); }
+};
+
+// The widest text of an axis's tick labels.
+double BreedsteTekst(const QFontMetricsF& Metrics, const T_As& As) {
+  double widest = 0;
+  for (const std::string& text : As.teksten)
+    widest = std::max(widest, Metrics.horizontalAdvance(Tekst(text)));
+  return widest;
+}
+
+// Bars at least this many device pixels wide are drawn one by one; below
+// it the bars join into the outline of the largest bar per pixel column.
+constexpr double C_SmalsteStaaf = 2.0;
+
+void TekenStaven(QPainter& Painter, const TSchaal& S, const T_Inhoud& I, double Dpr) {
+  const double slot = S.plot.width() / (S.xTot - S.xVan);
+  if (slot * Dpr >= C_SmalsteStaaf) {
+    // A gap between bars once they are wide enough to show one.
+    const double width = slot >= 6 ? slot * 0.8 : slot;
+    for (std::size_t j = 0; j < I.staven.size(); ++j) {
+      const Longint i = I.getoond.lo + static_cast<Longint>(j);
+      const double top = S.Y(static_cast<double>(I.staven[j]));
+      const QRectF bar(S.X(i) - width / 2, top, width, S.plot.bottom() - top);
+      Painter.fillRect(bar, I.gearceerd.Bevat(i) ? IcoonRood() : StaafGrijs());
+    }
+    return;
+  }
+  const int columns = std::max(1, static_cast<int>(std::ceil(S.plot.width() * Dpr)));
+  const std::vector<T_Kolom> outline =
+      Omtrek(I.staven, I.getoond, I.gearceerd, I.xVan, I.xTot, columns);
+  const double width = S.plot.width() / columns;
+  // Each colour as one path of column rectangles.
+  QPainterPath grey, red;
+  for (int c = 0; c < static_cast<int>(outline.size()); ++c) {
+    const double left = S.plot.left() + c * width;
+    if (outline[c].grijs > 0) {
+      const double top = S.Y(static_cast<double>(outline[c].grijs));
+      grey.addRect(QRectF(left, top, width, S.plot.bottom() - top));
+    }
+    if (outline[c].rood > 0) {
+      const double top = S.Y(static_cast<double>(outline[c].rood));
+      red.addRect(QRectF(left, top, width, S.plot.bottom() - top));
+    }
+  }
+  grey.setFillRule(Qt::WindingFill);
+  red.setFillRule(Qt::WindingFill);
+  Painter.fillPath(grey, StaafGrijs());
+  Painter.fillPath(red, IcoonRood());
+}
+
+// The density, and under it the area the method integrates.
+void TekenKromme(QPainter& Painter, const TSchaal& S, const T_NormaleKromme& K) {
+  if (!K.aanwezig || K.punten.size() < 2) return;
+  if (!K.gebiedLeeg && K.gebiedVan < K.gebiedTot) {
+    QPainterPath area;
+    area.moveTo(S.X(static_cast<double>(K.gebiedVan)), S.plot.bottom());
+    auto at = [&K](Extended x) { return NormaleDichtheid(x, K.mu, K.sigma); };
+    area.lineTo(S.X(static_cast<double>(K.gebiedVan)), S.Y(static_cast<double>(at(K.gebiedVan))));
+    for (const T_Punt& point : K.punten)
+      if (point.x > K.gebiedVan && point.x < K.gebiedTot)
+        area.lineTo(S.X(static_cast<double>(point.x)), S.Y(static_cast<double>(point.y)));
+    area.lineTo(S.X(static_cast<double>(K.gebiedTot)), S.Y(static_cast<double>(at(K.gebiedTot))));
+    area.lineTo(S.X(static_cast<double>(K.gebiedTot)), S.plot.bottom());
+    area.closeSubpath();
+    Painter.fillPath(area, GebiedKleur());
+  }
+  QPolygonF curve;
+  curve.reserve(static_cast<int>(K.punten.size()));
+  for (const T_Punt& point : K.punten)
+    curve << QPointF(S.X(static_cast<double>(point.x)), S.Y(static_cast<double>(point.y)));
+  QPen pen(KrommeKleur(), 1.5);
+  pen.setJoinStyle(Qt::RoundJoin);
+  Painter.setPen(pen);
+  Painter.setRenderHint(QPainter::Antialiasing, true);
+  Painter.drawPolyline(curve);
+  Painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+}  // namespace
+
+void TekenGrafiek(QPainter& Painter, const QRectF& Vlak, const T_Inhoud& I, const QFont& Font) {
+  Painter.save();
+  Painter.fillRect(Vlak, Qt::white);
+  Painter.setFont(Font);
+  QFont bold = Font;
+  bold.setBold(true);
+  const QFontMetricsF metrics(Font, Painter.device());
+  const QFontMetricsF boldMetrics(bold, Painter.device());
+  const double line = metrics.lineSpacing();
+  const double margin = std::round(metrics.height() * 0.75);
+  const double tick = std::round(metrics.height() * 0.35);
+  const double dpr = Painter.device() ? Painter.device()->devicePixelRatioF() : 1.0;
+
+  // The title lines, the first in bold, each cut to the width.
+  double y = Vlak.top() + margin;
+  for (std::size_t l = 0; l < I.titel.size(); ++l) {
+    const QFontMetricsF& m = l == 0 ? boldMetrics : metrics;
+    Painter.setFont(l == 0 ? bold : Font);
+    const QString text = m.elidedText(Tekst(I.titel[l]), Qt::ElideRight, Vlak.width() - 2 * margin);
+    Painter.setPen(Qt::black);
+    Painter.drawText(QRectF(Vlak.left() + margin, y, Vlak.width() - 2 * margin, m.height()),
+                     Qt::AlignHCenter | Qt::AlignTop, text);
+    y += m.lineSpacing();
+  }
+  Painter.setFont(Font);
+  const double plotTop = y + margin;
+
+  // The y ticks as many as fit one to three lines of text apart; their
+  // labels decide the left edge of the plot.
+  const double yTot = std::max(static_cast<double>(I.hoogste), 1e-300);
+  const double bottomSpace = tick + line + line + margin;  // tick, labels, axis label
+  const double plotHeight = Vlak.bottom() - bottomSpace - plotTop;
+  const T_As yAs = AsIndeling(0, static_cast<Extended>(yTot),
+                              std::max(2, static_cast<int>(plotHeight / (line * 2.5))));
+  const double yLabels = BreedsteTekst(metrics, yAs);
+  const double left = Vlak.left() + margin + line + tick + yLabels + tick;
+  // Room on the right for half of the last x label.
+  const double xLabelGuess = metrics.horizontalAdvance(QString::number(I.getoond.hi)) + line;
+  const double right = Vlak.right() - std::max(margin, xLabelGuess / 2);
+  if (plotHeight < line || right - left < line || I.xTot <= I.xVan) {
+    Painter.restore();
+    return;
+  }
+  const double yTop = std::max(yTot, yAs.waarden.empty() ? 0.0 : static_cast<double>(yAs.waarden.back()));
+  const TSchaal S{QRectF(QPointF(left, plotTop), QPointF(right, plotTop + plotHeight)),
+                  static_cast<double>(I.xVan), static_cast<double>(I.xTot), yTop * 1.04};
+
+  // Grid lines at the y ticks, then the bars and the curve over them.
+  const QColor gridColour(0xE4, 0xE4, 0xE4);
+  Painter.setPen(QPen(gridColour, 1));
+  for (Extended v : yAs.waarden)
+    if (v > 0) Painter.drawLine(QPointF(S.plot.left(), S.Y(static_cast<double>(v))),
+                                QPointF(S.plot.right(), S.Y(static_cast<double>(v))));
+  TekenStaven(Painter, S, I, dpr);
+  TekenKromme(Painter, S, I.kromme);
+
+  // The axes with their ticks and labels.
+  Painter.setPen(QPen(Qt::black, 1));
+  Painter.drawLine(S.plot.bottomLeft(), S.plot.bottomRight());
+  Painter.drawLine(S.plot.bottomLeft(), S.plot.topLeft());
+  for (std::size_t t = 0; t < yAs.waarden.size(); ++t) {
+    const double ty = S.Y(static_cast<double>(yAs.waarden[t]));
+    Painter.drawLine(QPointF(S.plot.left() - tick, ty), QPointF(S.plot.left(), ty));
+    Painter.drawText(QRectF(S.plot.left() - tick - tick - yLabels, ty - line / 2, yLabels, line),
+                     Qt::AlignRight | Qt::AlignVCenter, Tekst(yAs.teksten[t]));
+  }
+  // The x ticks far enough apart for their labels; counts step by at least 1.
+  const double xLabelWidth = std::max(metrics.horizontalAdvance(QString::number(I.getoond.hi)),
+                                      metrics.horizontalAdvance(QString::number(I.getoond.lo)));
+  const T_As xAs =
+      AsIndeling(I.xVan, I.xTot, std::max(1, static_cast<int>(S.plot.width() / (xLabelWidth + 2 * line))), 1);
+  for (std::size_t t = 0; t < xAs.waarden.size(); ++t) {
+    const double tx = S.X(static_cast<double>(xAs.waarden[t]));
+    Painter.drawLine(QPointF(tx, S.plot.bottom()), QPointF(tx, S.plot.bottom() + tick));
+    Painter.drawText(QRectF(tx - xLabelWidth, S.plot.bottom() + tick, 2 * xLabelWidth, line),
+                     Qt::AlignHCenter | Qt::AlignTop, Tekst(xAs.teksten[t]));
+  }
+  // The axis labels: below the x labels, and upright left of the y labels.
+  Painter.drawText(QRectF(S.plot.left(), S.plot.bottom() + tick + line, S.plot.width(), line),
+                   Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8(I.xLabel));
+  Painter.save();
+  Painter.translate(Vlak.left() + margin, S.plot.center().y());
+  Painter.rotate(-90);
+  Painter.drawText(QRectF(-S.plot.height() / 2, 0, S.plot.height(), line),
+                   Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8(I.yLabel));
+  Painter.restore();
+  Painter.restore();
+}
