@@ -23,3 +23,6 @@ struct T_Berekening {
 
 // The record of the main window after a successful computation.
 T_Berekening BerekeningVan(const T_MainWindow& W);
+
+// Writes the values into the record of W, kans included.
+void NaarRecord(const T_Berekening& B, T_MainWindow& W);

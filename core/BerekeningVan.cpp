@@ -16,3 +16,14 @@ T_Berekening BerekeningVan(const T_MainWindow& W) {
   b.NGelezen = !W.OptOnafh || W.Meth == id_Hypergeometrisch;
   return b;
 }
+
+void NaarRecord(const T_Berekening& B, T_MainWindow& W) {
+  W.n = B.n;
+  W.Npop = B.Npop;
+  W.k = B.k;
+  W.p = B.p;
+  W.kans = B.kans;
+  W.OptOnafh = B.OptOnafh;
+  W.Oper = B.Oper;
+  W.Meth = B.Meth;
+}

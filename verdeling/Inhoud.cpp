@@ -1,7 +1,43 @@
 #include "verdeling/Inhoud.h"
 
+#include <algorithm>
+
+#include "verdeling/Staven.h"
+#include "verdeling/Titel.h"
+
+namespace {
+
+// Ticks asked for on each axis; the window may ask AsIndeling for others.
+constexpr int C_XStreepjes = 10;
+constexpr int C_YStreepjes = 5;
+
+}  // namespace
+
 T_Inhoud VerdelingInhoud(const T_Berekening& B) {
   T_Inhoud c;
   c.berekening = B;
+  c.verdeling = VerdelingVan(B);
+  c.getoond = GetoondeAantallen(c.verdeling, B.k);
+  c.staven = Staven(c.verdeling, c.getoond);
+  c.gearceerd = RelatieBereik(B.Oper, B.k, B.n);
+  c.xVan = c.getoond.lo - 0.5L;
+  c.xTot = c.getoond.hi + 0.5L;
+  if (const std::optional<T_MuSigma> m = MuSigmaVan(B, B.Meth); m && m->sigma > 0) {
+    c.xVan = std::min(c.xVan, m->mu - C_KrommeSigmas * m->sigma);
+    c.xTot = std::max(c.xTot, m->mu + C_KrommeSigmas * m->sigma);
+  }
+  c.kromme = NormaleKromme(B, B.Meth, c.xVan, c.xTot, C_KrommePunten);
+
+  c.hoogste = *std::max_element(c.staven.begin(), c.staven.end());
+  for (const T_Punt& pt : c.kromme.punten) c.hoogste = std::max(c.hoogste, std::min(pt.y, 1.0L));
+  c.xAs = AsIndeling(c.xVan, c.xTot, C_XStreepjes, 1);
+  c.yAs = AsIndeling(0, c.hoogste, C_YStreepjes);
+  c.xLabel = C_XAsLabel;
+  c.yLabel = C_YAsLabel;
+
+  c.tabel = Tabel(c.verdeling, c.getoond, c.staven);
+  c.rijVanK = static_cast<std::size_t>(B.k - c.getoond.lo);
+  c.methoden = Methoden(B);
+  c.titel = Titel(B, c.verdeling, c.methoden);
   return c;
 }

@@ -14,8 +14,11 @@
 #include "verdeling/Tabel.h"
 #include "verdeling/Verdeling.h"
 
-// Points of the normal curve over the counts shown.
+// Points of the normal curve over the chart's x range.
 inline constexpr int C_KrommePunten = 801;
+// Beyond this many standard deviations the normal tails hold less than
+// 1e-9.
+inline constexpr Extended C_KrommeSigmas = 6.1L;
 
 struct T_Inhoud {
   T_Berekening berekening;
@@ -23,10 +26,14 @@ struct T_Inhoud {
   T_Bereik getoond{0, 0};   // the counts shown, k among them
   std::vector<Extended> staven;  // P(x = i), index i - getoond.lo
   T_Bereik gearceerd{0, -1};  // the counts the method sums, may be empty
-  // The chart's x range: getoond.lo - 0.5 .. getoond.hi + 0.5.
+  // The chart's x range: getoond.lo - 0.5 .. getoond.hi + 0.5, for a normal
+  // approximation widened to mu -/+ C_KrommeSigmas sigma, so that the
+  // curve's tails and its area below 0 and above n show too.
   Extended xVan = -0.5L;
   Extended xTot = 0.5L;
-  Extended hoogste = 0;  // the largest bar or curve value
+  // The largest bar or curve value, at most 1: where sigma < 0.4 the curve
+  // rises above it and the window cuts it off.
+  Extended hoogste = 0;
   T_NormaleKromme kromme;  // aanwezig only for the normal approximations
   T_As xAs;  // ticks over xVan..xTot, step at least 1
   T_As yAs;  // ticks over 0..hoogste

@@ -1,3 +1,57 @@
 #include "verdeling/Methoden.h"
 
-T_Methoden Methoden(const T_Berekening&) { return {}; }
+#include "core/T_MainWindow.h"
+#include "form/KansTekst.h"
+#include "resources/Labels.h"
+#include "resources/ResourceIds.h"
+#include "verdeling/GetalTekst.h"
+#include "verdeling/Regel.h"
+
+namespace {
+
+constexpr const char* C_Ontbreekt = "—";
+constexpr const char* C_ZonderN =
+    "zonder N: bij onafhankelijk trekken leest het formulier de populatie niet";
+
+std::size_t Index(T_Oper Oper) { return static_cast<std::size_t>(Oper - id_LT); }
+
+}  // namespace
+
+T_Methoden Methoden(const T_Berekening& B) {
+  T_Methoden m;
+  for (int o = id_LT; o <= id_GT; ++o) m.relaties[Index(T_Oper(o))] = RelatieLabel(T_Oper(o));
+  m.keuze = KiesMethode(B.OptOnafh, B.n, B.Npop, B.p);
+  m.regel = RegelTekst(m.keuze, B);
+  m.referentie = !B.OptOnafh && B.NGelezen ? id_Hypergeometrisch : id_BinomiaalFormule;
+
+  // A record of its own, the form's values in it, for the method routines.
+  T_MainWindow w(nullptr, DLG_MAINWIN);
+  NaarRecord(B, w);
+  for (int i = 0; i < C_AantalMethoden; ++i) {
+    T_MethodeRij& r = m.rijen[static_cast<std::size_t>(i)];
+    r.Meth = T_Meth(id_BinomiaalFormule + i);
+    r.naam = MethodeLabel(r.Meth);
+    r.gekozen = r.Meth == m.keuze.Meth;
+    r.gebruikt = r.Meth == B.Meth;
+    r.beschikbaar = r.Meth != id_Hypergeometrisch || B.NGelezen;
+    if (!r.beschikbaar) {
+      r.reden = C_ZonderN;
+      r.tekst.fill(C_Ontbreekt);
+      r.verschilTekst = C_Ontbreekt;
+      continue;
+    }
+    for (int o = id_LT; o <= id_GT; ++o) {
+      w.Oper = T_Oper(o);
+      w.BerekenMet(r.Meth);
+      r.kans[Index(w.Oper)] = w.kans;
+      r.tekst[Index(w.Oper)] = KansTekst(w.kans);
+    }
+  }
+  const Extended exact = Rij(m, m.referentie).kans[Index(B.Oper)];
+  for (T_MethodeRij& r : m.rijen) {
+    if (!r.beschikbaar) continue;
+    r.verschil = r.kans[Index(B.Oper)] - exact;
+    r.verschilTekst = VerschilTekst(r.verschil);
+  }
+  return m;
+}

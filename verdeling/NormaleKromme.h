@@ -2,10 +2,12 @@
 // method's mu and sigma, and the area the method integrates.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/T_Codes.h"
 #include "math/KVTTypes.h"
+#include "methods/MethodeParameters.h"
 #include "verdeling/Berekening.h"
 
 struct T_Punt {
@@ -28,6 +30,10 @@ struct T_NormaleKromme {
 
 // The density of the normal distribution at x.
 Extended NormaleDichtheid(Extended x, Extended mu, Extended sigma);
+
+// Mean and standard deviation as method Meth forms them; nothing unless
+// Meth is one of the two normal approximations.
+std::optional<T_MuSigma> MuSigmaVan(const T_Berekening& B, T_Meth Meth);
 
 // For method Meth on these values (nothing when Meth is not one of the two
 // normal approximations): the curve at Aantal points (at least 2) evenly

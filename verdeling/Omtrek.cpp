@@ -1,5 +1,20 @@
 #include "verdeling/Omtrek.h"
 
-std::vector<T_Kolom> Omtrek(const std::vector<Extended>&, T_Bereik, T_Bereik, Extended, Extended, int Kolommen) {
-  return std::vector<T_Kolom>(static_cast<std::size_t>(Kolommen > 0 ? Kolommen : 0));
+#include <algorithm>
+#include <cmath>
+
+std::vector<T_Kolom> Omtrek(const std::vector<Extended>& Staven, T_Bereik Getoond,
+                            T_Bereik Gearceerd, Extended xVan, Extended xTot, int Kolommen) {
+  std::vector<T_Kolom> kolommen(static_cast<std::size_t>(std::max(Kolommen, 0)));
+  if (kolommen.empty() || !(xTot > xVan)) return kolommen;
+  const Extended breedte = (xTot - xVan) / Kolommen;
+  for (std::size_t j = 0; j < Staven.size(); ++j) {
+    const Longint i = Getoond.lo + static_cast<Longint>(j);
+    const Extended c = std::floor((i - xVan) / breedte);
+    if (!(c >= 0 && c < Kolommen)) continue;
+    T_Kolom& k = kolommen[static_cast<std::size_t>(c)];
+    Extended& hoogte = Gearceerd.Bevat(i) ? k.rood : k.grijs;
+    hoogte = std::max(hoogte, Staven[j]);
+  }
+  return kolommen;
 }

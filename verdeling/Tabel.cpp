@@ -1,6 +1,53 @@
 #include "verdeling/Tabel.h"
 
-std::vector<T_Tabelregel> Tabel(const T_Verdeling&, T_Bereik, const std::vector<Extended>&) { return {}; }
-std::array<std::string, 4> TabelTeksten(const T_Tabelregel&) { return {}; }
-std::string TabelTekst(const std::vector<T_Tabelregel>&, std::size_t, std::size_t, char) { return {}; }
-std::string TabelCsv(const std::vector<T_Tabelregel>&) { return {}; }
+#include <algorithm>
+
+#include "form/KansTekst.h"
+#include "form/NumberText.h"
+#include "math/Termen.h"
+
+std::vector<T_Tabelregel> Tabel(const T_Verdeling& V, T_Bereik R,
+                                const std::vector<Extended>& Staven) {
+  std::vector<T_Tabelregel> regels(Staven.size());
+  Extended s = Cumulatief(V, 0, R.lo - 1);
+  for (std::size_t j = 0; j < Staven.size(); ++j) {
+    s = s + Staven[j];
+    regels[j] = {R.lo + static_cast<Longint>(j), Staven[j], AlsKans(s), 0};
+  }
+  s = Cumulatief(V, R.hi + 1, V.n);
+  for (std::size_t j = Staven.size(); j-- > 0;) {
+    s = s + Staven[j];
+    regels[j].vanaf = AlsKans(s);
+  }
+  return regels;
+}
+
+std::array<std::string, 4> TabelTeksten(const T_Tabelregel& Regel) {
+  return {LongToText(Regel.i, 11), KansTekst(Regel.is), KansTekst(Regel.tm),
+          KansTekst(Regel.vanaf)};
+}
+
+std::string TabelTekst(const std::vector<T_Tabelregel>& Regels, std::size_t van,
+                       std::size_t tot, char Scheiding) {
+  std::string s;
+  tot = std::min(tot, Regels.size());
+  for (std::size_t j = van; j < tot; ++j) {
+    const std::array<std::string, 4> cellen = TabelTeksten(Regels[j]);
+    for (std::size_t c = 0; c < cellen.size(); ++c) {
+      if (c > 0) s += Scheiding;
+      s += cellen[c];
+    }
+    s += '\n';
+  }
+  return s;
+}
+
+std::string TabelCsv(const std::vector<T_Tabelregel>& Regels) {
+  std::string s;
+  for (std::size_t c = 0; c < C_TabelCsvKoppen.size(); ++c) {
+    if (c > 0) s += ',';
+    s += C_TabelCsvKoppen[c];
+  }
+  s += '\n';
+  return s + TabelTekst(Regels, 0, Regels.size(), ',');
+}

@@ -1,3 +1,48 @@
 #include "verdeling/Titel.h"
 
-std::vector<std::string> Titel(const T_Berekening&, const T_Verdeling&, const T_Methoden&) { return {}; }
+#include "form/KansTekst.h"
+#include "methods/MethodeParameters.h"
+#include "resources/Labels.h"
+#include "verdeling/GetalTekst.h"
+
+namespace {
+
+std::string Geheel(Longint x) { return std::to_string(x); }
+
+// The parameters of the distribution, and mu and sigma of an
+// approximation.
+std::string Parameters(const T_Berekening& B, const T_Verdeling& V) {
+  switch (B.Meth) {
+    case id_BinomiaalNormaal: {
+      const T_MuSigma m = BinomiaalMuSigma(B.n, B.p);
+      return "n = " + Geheel(B.n) + ", p = " + GetalTekst(B.p) + ", μ = " + GetalTekst(m.mu) +
+             ", σ = " + GetalTekst(m.sigma);
+    }
+    case id_PoissonNormaal: {
+      const T_MuSigma m = PoissonMuSigma(B.n, B.p);
+      return "λ = n·p = " + GetalTekst(V.lambda) + ", μ = " + GetalTekst(m.mu) +
+             ", σ = " + GetalTekst(m.sigma);
+    }
+    case id_PoissonFormule: return "λ = n·p = " + GetalTekst(V.lambda) + ", n = " + Geheel(B.n);
+    case id_Hypergeometrisch:
+      return "N = " + Geheel(V.Npop) + ", n = " + Geheel(V.n) + ", M = " + Geheel(V.M);
+    default: return "n = " + Geheel(B.n) + ", p = " + GetalTekst(B.p);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> Titel(const T_Berekening& B, const T_Verdeling& V,
+                               const T_Methoden& M) {
+  std::vector<std::string> regels;
+  regels.push_back(std::string(MethodeLabel(B.Meth)) + ": " + Parameters(B, V));
+  regels.push_back(std::string(RelatieLabel(B.Oper)) + " met k = " + Geheel(B.k) +
+                   ": P = " + KansTekst(B.kans));
+  if (B.Meth != M.referentie) {
+    const T_MethodeRij& exact = Rij(M, M.referentie);
+    const std::size_t o = static_cast<std::size_t>(B.Oper - id_LT);
+    regels.push_back("exact (" + std::string(exact.naam) + "): " + exact.tekst[o] +
+                     ", verschil " + VerschilTekst(B.kans - exact.kans[o]));
+  }
+  return regels;
+}

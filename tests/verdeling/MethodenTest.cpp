@@ -1,0 +1,142 @@
+// The tab "Methoden": every cell what the method routine gives, the
+// reference and the differences, and the rule of "Zoek methode" at the
+// boundaries of its rules of thumb.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/KiesMethode.h"
+#include "tests/verdeling/Berekend.h"
+#include "verdeling/Methoden.h"
+#include "verdeling/Regel.h"
+
+namespace {
+
+struct GridCase {
+  const char* what;
+  Formulier f;
+  T_Meth referentie;
+  bool hyperBeschikbaar;
+};
+
+const GridCase kGrids[] = {
+    {"independent", {id_BinomiaalFormule, id_LE, 100, 0, 30, 0.3L}, id_BinomiaalFormule, false},
+    {"dependent", {id_BinomiaalNormaal, id_GE, 50, 400, 20, 0.3L, false}, id_Hypergeometrisch,
+     true},
+    {"independent, hypergeometric by hand", {id_Hypergeometrisch, id_EQ, 5, 20, 1, 0.25L},
+     id_BinomiaalFormule, true},
+    {"empty ranges", {id_PoissonFormule, id_GT, 12, 0, 12, 0.5L}, id_BinomiaalFormule, false},
+    {"start record", {id_BinomiaalFormule, id_EQ, 0, 0, 0, 0}, id_BinomiaalFormule, false},
+};
+
+TEST(Methoden, EveryCellIsWhatTheMethodGives) {
+  for (const GridCase& c : kGrids) {
+    const T_Berekening b = Berekend(c.f);
+    const T_Methoden m = Methoden(b);
+    EXPECT_EQ(int(m.referentie), int(c.referentie)) << c.what;
+    EXPECT_STREQ(m.relaties[0], "P(x  <  k)");
+    EXPECT_STREQ(m.relaties[4], "P(x  >  k)");
+    for (int i = 0; i < C_AantalMethoden; ++i) {
+      const T_MethodeRij& r = m.rijen[std::size_t(i)];
+      ASSERT_EQ(int(r.Meth), id_BinomiaalFormule + i) << c.what;
+      EXPECT_EQ(r.gebruikt, r.Meth == c.f.Meth) << c.what;
+      if (r.Meth == id_Hypergeometrisch && !c.hyperBeschikbaar) {
+        EXPECT_FALSE(r.beschikbaar) << c.what;
+        EXPECT_FALSE(r.reden.empty()) << c.what;
+        EXPECT_EQ(r.tekst[2], "—") << c.what;
+        EXPECT_EQ(r.verschilTekst, "—") << c.what;
+        continue;
+      }
+      ASSERT_TRUE(r.beschikbaar) << c.what;
+      for (int o = id_LT; o <= id_GT; ++o) {
+        Formulier f = c.f;
+        f.Meth = r.Meth;
+        f.Oper = T_Oper(o);
+        const Extended kans = Berekend(f).kans;
+        EXPECT_EQ(r.kans[std::size_t(o - id_LT)], kans) << c.what << " " << r.naam << " " << o;
+      }
+      const std::size_t o = std::size_t(c.f.Oper - id_LT);
+      EXPECT_EQ(r.verschil, r.kans[o] - Rij(m, m.referentie).kans[o]) << c.what;
+    }
+    // The form's own P is the used method's cell.
+    EXPECT_EQ(Rij(m, c.f.Meth).kans[std::size_t(c.f.Oper - id_LT)], b.kans) << c.what;
+    EXPECT_EQ(Rij(m, m.referentie).verschilTekst, "0.00000") << c.what;
+  }
+}
+
+TEST(Methoden, MarksTheMethodZoekMethodePicks) {
+  const T_Methoden m = Methoden(Berekend({id_BinomiaalFormule, id_EQ, 50, 400, 5, 0.3L, false}));
+  int gekozen = 0;
+  for (const T_MethodeRij& r : m.rijen) gekozen += r.gekozen;
+  EXPECT_EQ(gekozen, 1);
+  EXPECT_TRUE(Rij(m, id_Hypergeometrisch).gekozen);
+  EXPECT_EQ(m.regel,
+            "de steekproef is groter dan een tiende van de populatie (10·n = 500 > N = 400) en "
+            "er wordt zonder teruglegging getrokken: hypergeometrische verdeling");
+}
+
+struct RegelCase {
+  bool onafh;
+  Longint n, Npop;
+  Extended p;
+  T_Regel regel;
+  const char* tekst;
+};
+
+// The boundaries of the rules of thumb, each with the words that explain
+// it.
+const RegelCase kRegels[] = {
+    {false, 10, 100, 0.5L, T_Regel::BinomiaalNormaal,
+     "de steekproef is niet groter dan een tiende van de populatie (10·n = 100 ≤ N = 100); "
+     "n = 10 ≤ 10; met q = 0.50000 (de kleinste van p en 1 − p) is n = 10 ≥ (1 − q)·9/q = "
+     "9.00000: binomiale verdeling, normaal benaderd"},
+    {false, 10, 99, 0.5L, T_Regel::KleinePopulatie,
+     "de steekproef is groter dan een tiende van de populatie (10·n = 100 > N = 99) en er wordt "
+     "zonder teruglegging getrokken: hypergeometrische verdeling"},
+    {true, 160, 0, 625 / 10000.0L, T_Regel::PoissonKleinGemiddelde,
+     "er wordt met teruglegging getrokken; n = 160 > 10 en p = 0.06250 < 0.1, maar het "
+     "gemiddelde n·p = 10.00000 ≤ 10: binomiale verdeling, formule"},
+    {true, 161, 0, 625 / 10000.0L, T_Regel::PoissonNormaal,
+     "er wordt met teruglegging getrokken; n = 161 > 10 en p = 0.06250 < 0.1, en het "
+     "gemiddelde n·p = 10.06250 > 10: Poisson verdeling, normaal benaderd"},
+    {true, 80, 0, 1 / 10.0L, T_Regel::BinomiaalFormule,
+     "er wordt met teruglegging getrokken; p = 0.10000 ≥ 0.1; met q = 0.10000 (de kleinste van "
+     "p en 1 − p) is n = 80 < (1 − q)·9/q = 81.00000: binomiale verdeling, formule"},
+    {true, 81, 0, 1 / 10.0L, T_Regel::BinomiaalNormaal, nullptr},
+    {true, 26, 0, 75 / 100.0L, T_Regel::BinomiaalFormule, nullptr},
+    {true, 27, 0, 75 / 100.0L, T_Regel::BinomiaalNormaal, nullptr},
+    {true, 1000, 0, 1, T_Regel::GeenSpreiding,
+     "er wordt met teruglegging getrokken; p = 1.00000 ≥ 0.1; p = 1.00000 is 0 of 1, dus "
+     "q = 0.00000 (de kleinste van p en 1 − p) en er is geen spreiding: binomiale verdeling, "
+     "formule"},
+    {true, 5, 0, 1e-4935L, T_Regel::BinomiaalFormule,
+     "er wordt met teruglegging getrokken; n = 5 ≤ 10; met q = 1.0000e-4935 (de kleinste van p "
+     "en 1 − p) valt (1 − q)·9/q buiten het bereik, dus groter dan n = 5: binomiale verdeling, "
+     "formule"},
+    {false, 0, 0, 0.5L, T_Regel::BinomiaalFormule, nullptr},
+};
+
+TEST(Regel, TheRuleThatFiredInWords) {
+  for (const RegelCase& c : kRegels) {
+    const T_Keuze k = KiesMethode(c.onafh, c.n, c.Npop, c.p);
+    EXPECT_EQ(int(k.Regel), int(c.regel)) << "n = " << c.n << " p = " << double(c.p);
+    // The method is the one ZoekMethode runs.
+    T_MainWindow w(nullptr, DLG_MAINWIN);
+    w.OptOnafh = c.onafh;
+    w.n = c.n;
+    w.Npop = c.Npop;
+    w.p = c.p;
+    w.ZoekMethode();
+    EXPECT_EQ(int(k.Meth), int(w.Meth)) << "n = " << c.n << " p = " << double(c.p);
+    if (c.tekst) {
+      T_Berekening b;
+      b.n = c.n;
+      b.Npop = c.Npop;
+      b.p = c.p;
+      b.OptOnafh = c.onafh;
+      EXPECT_EQ(RegelTekst(k, b), c.tekst);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+// Numbers in the window's texts.
+#pragma once
+
+#include <string>
+
+#include "math/KVTTypes.h"
+
+// Five decimals as the form writes p; a value that would show as zero
+// without being zero, or one of 10^15 or more, in exponent form with four
+// decimals ("1.2346e-07").
+std::string GetalTekst(Extended x);
+
+// GetalTekst with a sign: "+0.00123", "-1.2000e-07", "0.00000" for zero.
+std::string VerschilTekst(Extended x);
