@@ -73,26 +73,33 @@ void TekenStaven(QPainter& Painter, const TSchaal& S, const T_Inhoud& I, double 
   Painter.fillPath(red, IcoonRood());
 }
 
-// The density, and under it the area the method integrates.
+// The area the method integrates, under the density: behind the bars, so
+// it shows where the curve stands in for them.
+void TekenGebied(QPainter& Painter, const TSchaal& S, const T_NormaleKromme& K) {
+  if (!K.aanwezig || K.gebiedLeeg || !(K.gebiedVan < K.gebiedTot)) return;
+  auto point = [&S, &K](Extended x) {
+    return QPointF(S.X(static_cast<double>(x)),
+                   S.Y(static_cast<double>(NormaleDichtheid(x, K.mu, K.sigma))));
+  };
+  QPainterPath area;
+  area.moveTo(S.X(static_cast<double>(K.gebiedVan)), S.plot.bottom());
+  area.lineTo(point(K.gebiedVan));
+  for (const T_Punt& p : K.punten)
+    if (p.x > K.gebiedVan && p.x < K.gebiedTot)
+      area.lineTo(S.X(static_cast<double>(p.x)), S.Y(static_cast<double>(p.y)));
+  area.lineTo(point(K.gebiedTot));
+  area.lineTo(S.X(static_cast<double>(K.gebiedTot)), S.plot.bottom());
+  area.closeSubpath();
+  Painter.fillPath(area, GebiedKleur());
+}
+
+// The density of a normal approximation, over the bars.
 void TekenKromme(QPainter& Painter, const TSchaal& S, const T_NormaleKromme& K) {
   if (!K.aanwezig || K.punten.size() < 2) return;
-  if (!K.gebiedLeeg && K.gebiedVan < K.gebiedTot) {
-    QPainterPath area;
-    area.moveTo(S.X(static_cast<double>(K.gebiedVan)), S.plot.bottom());
-    auto at = [&K](Extended x) { return NormaleDichtheid(x, K.mu, K.sigma); };
-    area.lineTo(S.X(static_cast<double>(K.gebiedVan)), S.Y(static_cast<double>(at(K.gebiedVan))));
-    for (const T_Punt& point : K.punten)
-      if (point.x > K.gebiedVan && point.x < K.gebiedTot)
-        area.lineTo(S.X(static_cast<double>(point.x)), S.Y(static_cast<double>(point.y)));
-    area.lineTo(S.X(static_cast<double>(K.gebiedTot)), S.Y(static_cast<double>(at(K.gebiedTot))));
-    area.lineTo(S.X(static_cast<double>(K.gebiedTot)), S.plot.bottom());
-    area.closeSubpath();
-    Painter.fillPath(area, GebiedKleur());
-  }
   QPolygonF curve;
   curve.reserve(static_cast<int>(K.punten.size()));
-  for (const T_Punt& point : K.punten)
-    curve << QPointF(S.X(static_cast<double>(point.x)), S.Y(static_cast<double>(point.y)));
+  for (const T_Punt& p : K.punten)
+    curve << QPointF(S.X(static_cast<double>(p.x)), S.Y(static_cast<double>(p.y)));
   QPen pen(KrommeKleur(), 1.5);
   pen.setJoinStyle(Qt::RoundJoin);
   Painter.setPen(pen);
@@ -150,12 +157,14 @@ void TekenGrafiek(QPainter& Painter, const QRectF& Vlak, const T_Inhoud& I, cons
   const TSchaal S{QRectF(QPointF(left, plotTop), QPointF(right, plotTop + plotHeight)),
                   static_cast<double>(I.xVan), static_cast<double>(I.xTot), yTop * 1.04};
 
-  // Grid lines at the y ticks, then the bars and the curve over them.
+  // Grid lines at the y ticks, the integrated area, the bars and the curve
+  // over them.
   const QColor gridColour(0xE4, 0xE4, 0xE4);
   Painter.setPen(QPen(gridColour, 1));
   for (Extended v : yAs.waarden)
     if (v > 0) Painter.drawLine(QPointF(S.plot.left(), S.Y(static_cast<double>(v))),
                                 QPointF(S.plot.right(), S.Y(static_cast<double>(v))));
+  TekenGebied(Painter, S, I.kromme);
   TekenStaven(Painter, S, I, dpr);
   TekenKromme(Painter, S, I.kromme);
 

@@ -12,7 +12,7 @@ namespace {
 QString Tekst(const std::string& Text) { return QString::fromStdString(Text); }
 
 constexpr int C_VerschilKolom = C_AantalRelaties;
-constexpr const char* C_Gekozen = "◀ Zoek methode";
+constexpr const char* C_Gekozen = "▶ ";
 
 }  // namespace
 
@@ -21,8 +21,9 @@ TMethodenWidget::TMethodenWidget(QWidget* Parent)
       rooster_(new QTableWidget(C_AantalMethoden, C_AantalRelaties + 1, this)),
       toelichting_(new QLabel(this)) {
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(rooster_, 1);
+  layout->addWidget(rooster_);
   layout->addWidget(toelichting_);
+  layout->addStretch(1);
   rooster_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   rooster_->setSelectionMode(QAbstractItemView::NoSelection);
   rooster_->setFocusPolicy(Qt::NoFocus);
@@ -30,6 +31,10 @@ TMethodenWidget::TMethodenWidget(QWidget* Parent)
   rooster_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   rooster_->horizontalHeader()->setStretchLastSection(true);
   rooster_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // As high as its rows, with the note right below.
+  rooster_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  rooster_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  rooster_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
   toelichting_->setWordWrap(true);
   toelichting_->setTextFormat(Qt::PlainText);
   toelichting_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -41,7 +46,7 @@ void TMethodenWidget::ToonInhoud(std::shared_ptr<const T_Inhoud> Inhoud) {
   const int current = Inhoud->berekening.Oper - id_LT;
   QStringList heads;
   for (const char* relatie : m.relaties) heads << QString::fromUtf8(relatie ? relatie : "");
-  heads << QStringLiteral("verschil met exact");
+  heads << QStringLiteral("verschil met\nexact");
   rooster_->setHorizontalHeaderLabels(heads);
 
   QFont bold = font();
@@ -52,7 +57,7 @@ void TMethodenWidget::ToonInhoud(std::shared_ptr<const T_Inhoud> Inhoud) {
     const T_MethodeRij& row = m.rijen[static_cast<std::size_t>(r)];
     QString name = QString::fromUtf8(row.naam);
     if (row.gekozen) {
-      name += QStringLiteral("  ") + QString::fromUtf8(C_Gekozen);
+      name = QString::fromUtf8(C_Gekozen) + name;
       chosen = QString::fromUtf8(row.naam);
     }
     auto* head = new QTableWidgetItem(name);
@@ -72,7 +77,11 @@ void TMethodenWidget::ToonInhoud(std::shared_ptr<const T_Inhoud> Inhoud) {
     if (!row.beschikbaar)
       notes << QStringLiteral("— %1: %2").arg(QString::fromUtf8(row.naam), Tekst(row.reden));
   }
-  QString text = QStringLiteral("Zoek methode kiest %1: %2.").arg(chosen, Tekst(m.regel));
+  QString text = QStringLiteral("%1Zoek methode kiest %2: %3.")
+                     .arg(QString::fromUtf8(C_Gekozen), chosen, Tekst(m.regel));
+  text += QStringLiteral("\nVerschil met exact: P voor %1 min die van %2.")
+              .arg(QString::fromUtf8(m.relaties[static_cast<std::size_t>(current)]),
+                   QString::fromUtf8(Rij(m, m.referentie).naam));
   for (const QString& note : notes) text += QLatin1Char('\n') + note;
   toelichting_->setText(text);
 }

@@ -21,9 +21,19 @@ TTabelView::TTabelView(TTabelModel* Model, QWidget* Parent) : QTableView(Parent)
 }
 
 void TTabelView::ToonRijVanK() {
+  scrollPending_ = true;
+  if (isVisible()) ScrollToK();
+}
+
+void TTabelView::ScrollToK() {
+  scrollPending_ = false;
   if (model_->rowCount() == 0) return;
-  const QModelIndex k = model_->index(model_->RijVanK(), 0);
-  scrollTo(k, QAbstractItemView::PositionAtCenter);
+  scrollTo(model_->index(model_->RijVanK(), 0), QAbstractItemView::PositionAtCenter);
+}
+
+void TTabelView::showEvent(QShowEvent* Event) {
+  QTableView::showEvent(Event);
+  if (scrollPending_) ScrollToK();
 }
 
 void TTabelView::Kopieer() {

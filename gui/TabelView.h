@@ -18,7 +18,12 @@ class TTabelView final : public QTableView {
 
  protected:
   void keyPressEvent(QKeyEvent* Event) override;
+  void showEvent(QShowEvent* Event) override;
 
  private:
+  void ScrollToK();
+
   TTabelModel* model_;
+  // New content waits for the view's size to scroll.
+  bool scrollPending_ = false;
 };

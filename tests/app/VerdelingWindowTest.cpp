@@ -6,6 +6,8 @@
 
 #include "app/T_VerdelingWindow.h"
 #include "core/T_MainWindow.h"
+#include "gui/VerdelingVenster.h"
+#include "verdeling/Inhoud.h"
 #include "tests/app/MainWindowFixture.h"
 
 namespace {
@@ -27,6 +29,12 @@ class VerdelingWindowTest : public MainWindowTest {
       EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
     return window;
+  }
+  TVerdelingVenster* Venster() const { return dynamic_cast<TVerdelingVenster*>(Verdeling()); }
+  // The computation the open window shows.
+  T_Berekening Shown() const {
+    TVerdelingVenster* venster = Venster();
+    return venster && venster->Inhoud() ? venster->Inhoud()->berekening : T_Berekening{};
   }
   void Compute(const QString& N, const QString& K, const QString& P) {
     Type(id_n, N);
@@ -109,6 +117,46 @@ TEST_F(VerdelingWindowTest, EscapeOrCloseEndsOnlyThisWindow) {
     EXPECT_TRUE(Window->isVisible());
   }
   EXPECT_NE(OpenByMenu(), nullptr);
+}
+
+// Before the first computation the start record; then every successful
+// computation, also one made while the window was closed; a rejected form
+// changes nothing, not even the relation it took over before failing.
+TEST_F(VerdelingWindowTest, FollowsEverySuccessfulComputationAndNoFailedOne) {
+  ASSERT_NE(OpenByMenu(), nullptr);
+  EXPECT_EQ(Shown().n, 0);
+  EXPECT_EQ(Shown().Oper, C_DflOper);
+  EXPECT_EQ(Shown().Meth, C_DflMeth);
+
+  Activate(Window);
+  Compute("10", "3", "0.5");
+  EXPECT_EQ(Shown().n, 10);
+  EXPECT_EQ(Shown().k, 3);
+  EXPECT_EQ(Venster()->Inhoud()->tabel.size(), 11u);
+
+  QTest::mouseClick(Button(id_LT), Qt::LeftButton);
+  Type(id_n, "abc");
+  OnModal([](QWidget* Box) { QTest::keyClick(Box, Qt::Key_Return); });
+  QTest::mouseClick(Button(id_Bereken), Qt::LeftButton);
+  EXPECT_EQ(Shown().n, 10);
+  EXPECT_EQ(Shown().Oper, id_EQ);
+
+  // Closed: the object still takes the computation and shows it on opening.
+  Verdeling()->close();
+  ASSERT_EQ(Verdeling(), nullptr);
+  Activate(Window);
+  QTest::mouseClick(Button(id_Zoek), Qt::LeftButton);
+  Compute("40", "12", "0.5");
+  QTest::mouseClick(Button(id_GT), Qt::LeftButton);
+  Type(id_n, "xyz");
+  OnModal([](QWidget* Box) { QTest::keyClick(Box, Qt::Key_Return); });
+  QTest::mouseClick(Button(id_Bereken), Qt::LeftButton);
+  ASSERT_NE(OpenByMenu(), nullptr);
+  EXPECT_EQ(Shown().n, 40);
+  EXPECT_EQ(Shown().Oper, id_LT);
+  // The method "Zoek methode" chose: n = 40 reaches the threshold 9 of p = 0.5.
+  EXPECT_EQ(Shown().Meth, id_BinomiaalNormaal);
+  EXPECT_TRUE(Venster()->Inhoud()->kromme.aanwezig);
 }
 
 // Closing the form takes the window with it, and the program ends.
