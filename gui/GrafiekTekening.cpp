@@ -33,9 +33,10 @@ double BreedsteTekst(const QFontMetricsF& Metrics, const T_As& As) {
   return widest;
 }
 
-// Bars at least this many device pixels wide are drawn one by one; below
-// it the bars join into the outline of the largest bar per pixel column.
-constexpr double C_SmalsteStaaf = 2.0;
+// While every count has a device pixel of its own the bars are drawn one
+// by one; with more counts than pixel columns they join into the outline of
+// the largest bar per column (each column then holds at least one count).
+constexpr double C_SmalsteStaaf = 1.0;
 
 void TekenStaven(QPainter& Painter, const TSchaal& S, const T_Inhoud& I, double Dpr) {
   const double slot = S.plot.width() / (S.xTot - S.xVan);
@@ -54,23 +55,24 @@ void TekenStaven(QPainter& Painter, const TSchaal& S, const T_Inhoud& I, double 
   const std::vector<T_Kolom> outline =
       Omtrek(I.staven, I.getoond, I.gearceerd, I.xVan, I.xTot, columns);
   const double width = S.plot.width() / columns;
-  // Each colour as one path of column rectangles.
-  QPainterPath grey, red;
-  for (int c = 0; c < static_cast<int>(outline.size()); ++c) {
-    const double left = S.plot.left() + c * width;
-    if (outline[c].grijs > 0) {
-      const double top = S.Y(static_cast<double>(outline[c].grijs));
-      grey.addRect(QRectF(left, top, width, S.plot.bottom() - top));
+  // Each colour as one step outline along the columns' tops: one simple
+  // polygon fills far faster than a rectangle a column.
+  auto fill = [&](Extended T_Kolom::*Height, const QColor& Colour) {
+    QPolygonF steps;
+    steps.reserve(2 * static_cast<int>(outline.size()) + 2);
+    steps << QPointF(S.plot.left(), S.plot.bottom());
+    for (int c = 0; c < static_cast<int>(outline.size()); ++c) {
+      const double top = S.Y(static_cast<double>(outline[c].*Height));
+      steps << QPointF(S.plot.left() + c * width, top) << QPointF(S.plot.left() + (c + 1) * width, top);
     }
-    if (outline[c].rood > 0) {
-      const double top = S.Y(static_cast<double>(outline[c].rood));
-      red.addRect(QRectF(left, top, width, S.plot.bottom() - top));
-    }
-  }
-  grey.setFillRule(Qt::WindingFill);
-  red.setFillRule(Qt::WindingFill);
-  Painter.fillPath(grey, StaafGrijs());
-  Painter.fillPath(red, IcoonRood());
+    steps << QPointF(S.plot.left() + outline.size() * width, S.plot.bottom());
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Colour);
+    Painter.drawPolygon(steps);
+    Painter.setBrush(Qt::NoBrush);
+  };
+  fill(&T_Kolom::grijs, StaafGrijs());
+  fill(&T_Kolom::rood, IcoonRood());
 }
 
 // The area the method integrates, under the density: behind the bars, so
@@ -102,9 +104,15 @@ void TekenKromme(QPainter& Painter, const TSchaal& S, const T_NormaleKromme& K) 
     curve << QPointF(S.X(static_cast<double>(p.x)), S.Y(static_cast<double>(p.y)));
   QPen pen(KrommeKleur(), 1.5);
   pen.setJoinStyle(Qt::RoundJoin);
+  pen.setCapStyle(Qt::RoundCap);
   Painter.setPen(pen);
   Painter.setRenderHint(QPainter::Antialiasing, true);
-  Painter.drawPolyline(curve);
+  // In short pieces: the antialiased stroke of one long polyline costs
+  // several times as much as that of its pieces, which meet seamlessly
+  // with round caps.
+  constexpr int piece = 32;
+  for (int i = 0; i + 1 < curve.size(); i += piece)
+    Painter.drawPolyline(curve.constData() + i, std::min(piece + 1, static_cast<int>(curve.size()) - i));
   Painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
