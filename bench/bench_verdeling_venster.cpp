@@ -11,38 +11,18 @@
 #include <QImage>
 #include <QPainter>
 
-#include "core/Berekening.h"
-#include "core/T_MainWindow.h"
 #include "gui/GrafiekWidget.h"
-#include "resources/ResourceIds.h"
+#include "tests/verdeling/Berekend.h"
 #include "verdeling/Inhoud.h"
 
 namespace {
 
-struct TVorm {
-  T_Meth Meth;
-  Longint n, Npop, k;
-  double p;
-  bool OptOnafh;
-};
-
 // The form computed as "Bereken kans" computes it, then its content.
-std::shared_ptr<const T_Inhoud> InhoudVan(const TVorm& F) {
-  T_Berekening b;
-  b.n = F.n;
-  b.Npop = F.Npop;
-  b.k = F.k;
-  b.p = F.p;
-  b.OptOnafh = F.OptOnafh;
-  b.Oper = id_GE;
-  b.Meth = F.Meth;
-  T_MainWindow w(nullptr, DLG_MAINWIN);
-  NaarRecord(b, w);
-  w.BerekenMet(F.Meth);
-  return std::make_shared<const T_Inhoud>(VerdelingInhoud(BerekeningVan(w)));
+std::shared_ptr<const T_Inhoud> InhoudVan(const Formulier& F) {
+  return std::make_shared<const T_Inhoud>(VerdelingInhoud(Berekend(F)));
 }
 
-void Repaint(benchmark::State& State, TVorm F, double Ratio) {
+void Repaint(benchmark::State& State, Formulier F, double Ratio) {
   TGrafiekWidget chart;
   chart.resize(1600, 1000);
   const std::shared_ptr<const T_Inhoud> inhoud = InhoudVan(F);
@@ -58,21 +38,21 @@ void Repaint(benchmark::State& State, TVorm F, double Ratio) {
 
 // n = N = 99999 with p = 0.5, k at the middle: the most counts a method
 // shows (dependent drawing for the hypergeometric method).
-constexpr TVorm C_BinomiaalFormule{id_BinomiaalFormule, 99999, 99999, 50000, 0.5, true};
-constexpr TVorm C_BinomiaalNormaal{id_BinomiaalNormaal, 99999, 99999, 50000, 0.5, true};
-constexpr TVorm C_PoissonFormule{id_PoissonFormule, 99999, 99999, 50000, 0.5, true};
-constexpr TVorm C_PoissonNormaal{id_PoissonNormaal, 99999, 99999, 50000, 0.5, true};
-constexpr TVorm C_HyperGeometrisch{id_Hypergeometrisch, 99999, 99999, 50000, 0.5, false};
+const Formulier C_BinomiaalFormule{id_BinomiaalFormule, id_GE, 99999, 99999, 50000, 0.5, true};
+const Formulier C_BinomiaalNormaal{id_BinomiaalNormaal, id_GE, 99999, 99999, 50000, 0.5, true};
+const Formulier C_PoissonFormule{id_PoissonFormule, id_GE, 99999, 99999, 50000, 0.5, true};
+const Formulier C_PoissonNormaal{id_PoissonNormaal, id_GE, 99999, 99999, 50000, 0.5, true};
+const Formulier C_HyperGeometrisch{id_Hypergeometrisch, id_GE, 99999, 99999, 50000, 0.5, false};
 // Poisson with lambda = n p near 99999: the widest spread of all.
-constexpr TVorm C_PoissonBreedst{id_PoissonNormaal, 99999, 99999, 99000, 0.99999, true};
+const Formulier C_PoissonBreedst{id_PoissonNormaal, id_GE, 99999, 99999, 99000, 0.99999, true};
 // The most bars drawn one by one (a device pixel each at least) under the
 // curve: about 1500 counts shown on a plot 1500 pixels wide; and the least
 // counts that join into the outline, at both pixel ratios.
-constexpr TVorm C_MeesteStaven{id_BinomiaalNormaal, 99999, 99999, 20000, 0.2, true};
-constexpr TVorm C_MinsteOmtrek{id_BinomiaalNormaal, 99999, 99999, 25000, 0.25, true};
-constexpr TVorm C_MeesteStavenX2{id_BinomiaalNormaal, 99999, 99999, 40000, 0.4, true};
+const Formulier C_MeesteStaven{id_BinomiaalNormaal, id_GE, 99999, 99999, 20000, 0.2, true};
+const Formulier C_MinsteOmtrek{id_BinomiaalNormaal, id_GE, 99999, 99999, 25000, 0.25, true};
+const Formulier C_MeesteStavenX2{id_BinomiaalNormaal, id_GE, 99999, 99999, 40000, 0.4, true};
 // Few wide bars, one by one, under the antialiased curve.
-constexpr TVorm C_FewBars{id_BinomiaalNormaal, 50, 50, 20, 0.4, true};
+const Formulier C_FewBars{id_BinomiaalNormaal, id_GE, 50, 50, 20, 0.4, true};
 
 BENCHMARK_CAPTURE(Repaint, BinomiaalFormule_n99999, C_BinomiaalFormule, 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999, C_BinomiaalNormaal, 1.0)->Unit(benchmark::kMillisecond);
