@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/T_Codes.h"
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 class T_MainWindow;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "math/Checked.h"
+#include "base/Checked.h"
 
 namespace {
 

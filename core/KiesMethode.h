@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/T_Codes.h"
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 // The rule that decided, in the order the rules are tried.
 enum class T_Regel {

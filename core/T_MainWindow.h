@@ -3,11 +3,12 @@
 // in the source file of its own name, in the folder of its subsystem.
 #pragma once
 
+#include "base/KVTTypes.h"
 #include "core/T_Codes.h"
-#include "math/KVTTypes.h"
 #include "platform/TDialog.h"
 #include "platform/TMessage.h"
 
+struct T_MainDlgBuf;
 class T_VerdelingWindow;
 
 class T_MainWindow : public TDlgWindow {
@@ -40,6 +41,9 @@ class T_MainWindow : public TDlgWindow {
   void MathTerm();
   void DlgInit();
   void DlgTerm();
+  // The transfer buffer of the form, which DlgInit makes.
+  T_MainDlgBuf& DlgBuf();
+  const T_MainDlgBuf& DlgBuf() const;
   void DlgImport();
   bool DlgExport();
   void ErrorMsg(const char* Msg);

@@ -40,22 +40,21 @@ bool LeesReal(T_MainWindow& Window, std::string_view Text, Extended& Value, Exte
 // method, N are read in that order, each stored once accepted. The first
 // bad one is reported and ends the reading.
 bool T_MainWindow::DlgExport() {
-  auto* buf = static_cast<T_MainDlgBuf*>(TransferBuffer);
-  if (!buf) return false;
+  const T_MainDlgBuf& buf = DlgBuf();
   TransferData(tf_GetData);
 
-  OptOnafh = buf->Opt_Onafh == bf_Checked;
-  OptZoek = buf->Opt_Zoek == bf_Checked;
+  OptOnafh = buf.Opt_Onafh == bf_Checked;
+  OptZoek = buf.Opt_Zoek == bf_Checked;
   for (int i = id_LT; i <= id_GT; ++i)
-    if (buf->Opt_Oper[i] == bf_Checked) Oper = static_cast<T_Oper>(i);
+    if (buf.Opt_Oper[i] == bf_Checked) Oper = static_cast<T_Oper>(i);
   for (int i = id_BinomiaalFormule; i <= id_Hypergeometrisch; ++i)
-    if (buf->Opt_Meth[i] == bf_Checked) Meth = static_cast<T_Meth>(i);
+    if (buf.Opt_Meth[i] == bf_Checked) Meth = static_cast<T_Meth>(i);
 
-  if (!LeesLong(*this, FieldText(buf->Str_n), n, 0, 99999, "n ongeldig")) return false;
-  if (!LeesLong(*this, FieldText(buf->Str_k), k, 0, n, "k ongeldig")) return false;
-  if (!LeesReal(*this, FieldText(buf->Str_p), p, 0.0L, 1.0L, "p ongeldig")) return false;
+  if (!LeesLong(*this, FieldText(buf.Str_n), n, 0, 99999, "n ongeldig")) return false;
+  if (!LeesLong(*this, FieldText(buf.Str_k), k, 0, n, "k ongeldig")) return false;
+  if (!LeesReal(*this, FieldText(buf.Str_p), p, 0.0L, 1.0L, "p ongeldig")) return false;
   if (!OptOnafh || Meth == id_Hypergeometrisch) {
-    if (!LeesLong(*this, FieldText(buf->Str_Npop), Npop, n, MaxLongint, "N ongeldig"))
+    if (!LeesLong(*this, FieldText(buf.Str_Npop), Npop, n, MaxLongint, "N ongeldig"))
       return false;
   }
   return true;

@@ -9,16 +9,15 @@
 // the controls: the numbers in their canonical texts, P with five decimals,
 // every check box and radio button set on or off.
 void T_MainWindow::DlgImport() {
-  auto* buf = static_cast<T_MainDlgBuf*>(TransferBuffer);
-  if (!buf) return;
-  StoreText(buf->Str_n, LongToText(n, C_MaxLongStr));
-  StoreText(buf->Str_k, LongToText(k, C_MaxLongStr));
-  StoreText(buf->Str_Npop, LongToText(Npop, C_MaxLongStr));
-  StoreText(buf->Str_p, RealToText(p, 7, 5, C_MaxRealStr));
-  StoreText(buf->Str_kans, KansTekst(kans));
-  buf->Opt_Onafh = SetCheck(OptOnafh);
-  buf->Opt_Zoek = SetCheck(OptZoek);
-  buf->Opt_Oper.Select(Oper);
-  buf->Opt_Meth.Select(Meth);
+  T_MainDlgBuf& buf = DlgBuf();
+  StoreText(buf.Str_n, LongToText(n, C_MaxLongStr));
+  StoreText(buf.Str_k, LongToText(k, C_MaxLongStr));
+  StoreText(buf.Str_Npop, LongToText(Npop, C_MaxLongStr));
+  StoreText(buf.Str_p, RealToText(p, 7, 5, C_MaxRealStr));
+  StoreText(buf.Str_kans, KansTekst(kans));
+  buf.Opt_Onafh = SetCheck(OptOnafh);
+  buf.Opt_Zoek = SetCheck(OptZoek);
+  buf.Opt_Oper.Select(Oper);
+  buf.Opt_Meth.Select(Meth);
   TransferData(tf_SetData);
 }

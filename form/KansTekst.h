@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 // Five decimals, at least 7 and at most C_MaxRealStr characters.
 std::string KansTekst(Extended kans);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 // Decimal digits, "-" for a negative value, no blanks; only the first
 // MaxLen characters are kept.

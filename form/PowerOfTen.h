@@ -2,7 +2,7 @@
 // power (ties to even).
 #pragma once
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 // The largest exponent whose power of ten is finite in Extended.
 inline constexpr int C_MaxPowerOfTen = 4932;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "math/KVTTypes.h"
+#include "platform/Windows.h"
 
 // bf_Checked for true, bf_Unchecked for false.
 Word SetCheck(bool B);

@@ -4,9 +4,10 @@
 
 #include <cstddef>
 
+#include "base/KVTTypes.h"
 #include "core/T_Codes.h"
 #include "form/SetCheck.h"
-#include "math/KVTTypes.h"
+#include "platform/Windows.h"
 
 inline constexpr int C_MaxLongStr = 5;  // most characters of an integer text
 inline constexpr int C_MaxRealStr = 7;  // most characters of a real text

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "math/Checked.h"
+#include "base/Checked.h"
 #include "math/KVTMath.h"
 #include "math/Som.h"
 #include "math/Termen.h"

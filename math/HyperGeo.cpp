@@ -1,7 +1,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "math/Checked.h"
+#include "base/Checked.h"
 #include "math/KVTMath.h"
 #include "math/KVTMathInternal.h"
 #include "math/Termen.h"

@@ -2,7 +2,7 @@
 // probabilities; arguments in the order the callers use them.
 #pragma once
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 // P(X = k), X binomial with n trials and success probability p.
 Extended Binomiaal(Longint n, Longint k, Extended p);

@@ -2,7 +2,7 @@
 // sources and tests only.
 #pragma once
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 // n over k; 0 when k < 0 or k > n.
 Extended BinomiaalCoefficient(Longint n, Longint k);

@@ -1,4 +1,4 @@
-#include "math/Checked.h"
+#include "base/Checked.h"
 #include "math/KVTMathInternal.h"
 
 Extended Macht(Extended x, Longint m) {

@@ -2,7 +2,7 @@
 // from its neighbour by the ratio of consecutive probabilities.
 #pragma once
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 #include "math/Termen.h"
 
 // A term t can no longer change the sum s: t is below half a unit in the

@@ -2,7 +2,7 @@
 // stays inside the Extended range, by the saddle-point form elsewhere.
 #pragma once
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 struct Term {
   Extended waarde;

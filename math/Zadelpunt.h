@@ -3,7 +3,7 @@
 // factorials and powers of the formulas do not.
 #pragma once
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 inline constexpr Extended TweePi = 6.283185307179586476925286766559L;
 

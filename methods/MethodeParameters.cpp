@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "math/Checked.h"
+#include "base/Checked.h"
 
 Extended PoissonLambda(Longint n, Extended p) { return Extended(n) * p; }
 

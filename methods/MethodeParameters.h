@@ -2,7 +2,7 @@
 // routines and by what shows their distributions.
 #pragma once
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 // lambda = n p of the two Poisson methods, n converted exactly.
 Extended PoissonLambda(Longint n, Extended p);

@@ -3,8 +3,8 @@
 
 #include <optional>
 
+#include "base/KVTTypes.h"
 #include "core/T_Codes.h"
-#include "math/KVTTypes.h"
 
 // The x bounds the approximation integrates the normal density over for
 // Oper: k - 0.5 and k + 0.5 as they apply; an absent bound is open

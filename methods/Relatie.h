@@ -2,9 +2,9 @@
 // lower sums start at 0, the upper sums end at n, "=" is the single term.
 #pragma once
 
+#include "base/Checked.h"
+#include "base/KVTTypes.h"
 #include "core/T_Codes.h"
-#include "math/Checked.h"
-#include "math/KVTTypes.h"
 
 // The counts lo..hi; empty when lo > hi.
 struct T_Bereik {

@@ -1,9 +1,11 @@
 // Message boxes. Every box goes through a replaceable handler: the GUI
-// installs one that shows a real modal box; tests install one that records
+// installs one that shows a real modal box; tests and kvt-calc capture
 // what would have been shown; without a window the default one prints it.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/Windows.h"
 
@@ -15,3 +17,36 @@ int MessageBox(HWND Owner, const char* Text, const char* Caption, unsigned Flags
 
 // Installs a handler (an empty one restores the default); returns the old one.
 TMessageBoxHandler SetMessageBoxHandler(TMessageBoxHandler Handler);
+
+// A box as it would have been shown.
+struct TShownBox {
+  HWND Owner;
+  std::string Text;
+  std::string Caption;
+  unsigned Flags;
+};
+
+// While it lives, every box is recorded in Shown instead of being shown,
+// and the handler it replaced is back when it goes. A box is answered with
+// the next of Answers, and once they are used up with Otherwise; or, where
+// the capture passes boxes on, by the replaced handler, which shows it.
+class TMessageBoxCapture {
+ public:
+  enum TPassOn { PassOn };
+
+  explicit TMessageBoxCapture(std::vector<int> Answers = {}, int Otherwise = id_Ok);
+  explicit TMessageBoxCapture(TPassOn);
+  ~TMessageBoxCapture();
+  TMessageBoxCapture(const TMessageBoxCapture&) = delete;
+  TMessageBoxCapture& operator=(const TMessageBoxCapture&) = delete;
+
+  std::vector<TShownBox> Shown;
+
+ private:
+  int Answer(HWND Owner, const char* Text, const char* Caption, unsigned Flags);
+
+  std::vector<int> answers_;
+  int otherwise_ = id_Ok;
+  bool passOn_ = false;
+  TMessageBoxHandler replaced_;
+};

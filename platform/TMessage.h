@@ -1,6 +1,7 @@
 // The message record handed to message-response methods.
 #pragma once
 
+#include "base/KVTTypes.h"
 #include "platform/Windows.h"
 
 struct TMessage {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "math/KVTTypes.h"
+// The 16-bit unsigned word of control ids, notification codes and check
+// states.
+using Word = std::uint16_t;
 
 // A window handle; the layer's implementation gives it meaning.
 struct TWindowHandle;

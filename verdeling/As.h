@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 struct T_As {
   Extended stap = 1;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 // Five decimals as the form writes p; a value that would show as zero
 // without being zero, or one of 10^15 or more, in exponent form with four

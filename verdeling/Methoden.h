@@ -7,7 +7,7 @@
 
 #include "core/KiesMethode.h"
 #include "core/T_Codes.h"
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 #include "verdeling/Berekening.h"
 
 inline constexpr int C_AantalRelaties = 5;  // id_LT..id_GT

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/T_Codes.h"
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 #include "methods/MethodeParameters.h"
 #include "verdeling/Berekening.h"
 

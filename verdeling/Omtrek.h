@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 #include "methods/Relatie.h"
 
 struct T_Kolom {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 #include "methods/Relatie.h"
 #include "verdeling/Verdeling.h"
 

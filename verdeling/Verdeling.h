@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/T_Codes.h"
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 #include "methods/Relatie.h"
 #include "verdeling/Berekening.h"
 

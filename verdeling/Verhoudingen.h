@@ -2,7 +2,7 @@
 // terms one from the next.
 #pragma once
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 #include "verdeling/Verdeling.h"
 
 class T_Verhoudingen {

@@ -41,6 +41,28 @@ bool IsRadioItem(const TDlgItemTemplate& Item) {
   return IsClass(Item, "BUTTON") && ButtonType(Item) == bs_AutoRadioButton;
 }
 
+enum class TControlKind { Edit, GroupBox, RadioButton, CheckBox, PushButton, Frame, Static };
+
+// The kind of control a template item makes: by its class name, the
+// button kinds by their style; what is neither edit nor button is static.
+TControlKind KindOf(const TDlgItemTemplate& Item) {
+  if (IsClass(Item, "EDIT")) return TControlKind::Edit;
+  if (IsClass(Item, "BUTTON")) {
+    switch (ButtonType(Item)) {
+      case bs_GroupBox:
+        return TControlKind::GroupBox;
+      case bs_AutoRadioButton:
+        return TControlKind::RadioButton;
+      case bs_AutoCheckBox:
+        return TControlKind::CheckBox;
+      default:
+        return TControlKind::PushButton;
+    }
+  }
+  if ((Item.Style & ss_TypeMask) == ss_BlackFrame) return TControlKind::Frame;
+  return TControlKind::Static;
+}
+
 Qt::WindowFlags WindowFlags(unsigned long Style, bool Modal) {
   Qt::WindowFlags flags = (Modal || (Style & ds_ModalFrame)) ? Qt::Dialog : Qt::Window;
   flags |= Qt::CustomizeWindowHint;
@@ -166,80 +188,108 @@ void TQtDialog::BuildControls(const TDlgTemplate& Template, const TDialogUnits& 
       group = static_cast<int>(i);
       radioGroup = nullptr;
     }
-    QString text = QString::fromLatin1(item.Text ? item.Text : "");
-    QWidget* widget = nullptr;
-    std::unique_ptr<TControlPeer> peer;
-    const int id = item.Id;
-
-    if (IsClass(item, "EDIT")) {
-      auto* edit = new QLineEdit(text, client_);
-      edit->setFrame(item.Style & ws_Border);
-      edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      // The text starts just inside the border, as in a dialog's edit.
-      edit->setTextMargins(-1, 0, -1, 0);
-      connect(edit, &QLineEdit::textChanged, this,
-              [this, edit, id] { SendCommand(id, edit, en_Change); });
-      widget = edit;
-      peer = std::make_unique<TQtEditPeer>(edit);
-    } else if (IsClass(item, "BUTTON") && ButtonType(item) == bs_GroupBox) {
-      widget = new QGroupBox(text, client_);
-    } else if (IsClass(item, "BUTTON")) {
-      QAbstractButton* button = nullptr;
-      QButtonGroup* buttonGroup = nullptr;
-      if (IsRadioItem(item)) {
-        auto* radio = new QRadioButton(text, client_);
-        radio->setAutoExclusive(false);
-        // Auto radio buttons of one group keep exactly one checked.
-        if (!radioGroup) radioGroup = new QButtonGroup(this);
-        radioGroup->addButton(radio);
-        buttonGroup = radioGroup;
-        button = radio;
-      } else if (ButtonType(item) == bs_AutoCheckBox) {
-        button = new QCheckBox(text, client_);
-      } else {
-        auto* push = new QPushButton(text, client_);
-        push->setAutoDefault(true);
-        push->setDefault(ButtonType(item) == bs_DefPushButton);
-        button = push;
-      }
-      if (!qobject_cast<QPushButton*>(button)) button->setStyle(DialogStyle());
-      connect(button, &QAbstractButton::clicked, this,
-              [this, button, id] { SendCommand(id, button, bn_Clicked); });
-      widget = button;
-      peer = std::make_unique<TQtButtonPeer>(button, buttonGroup);
-    } else if ((item.Style & ss_TypeMask) == ss_BlackFrame) {
-      auto* frame = new QFrame(client_);
-      frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-      frame->setLineWidth(1);
-      QPalette palette = frame->palette();
-      palette.setColor(QPalette::WindowText, Qt::black);
-      frame->setPalette(palette);
-      frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-      widget = frame;
-    } else {
-      auto* label = new QLabel(text, client_);
-      label->setTextFormat(Qt::PlainText);
-      label->setWordWrap(true);
-      Qt::Alignment horizontal = Qt::AlignLeft;
-      if ((item.Style & ss_TypeMask) == ss_Right) horizontal = Qt::AlignRight;
-      if ((item.Style & ss_TypeMask) == ss_Center) horizontal = Qt::AlignHCenter;
-      label->setAlignment(horizontal | Qt::AlignTop);
-      widget = label;
-      peer = std::make_unique<TQtStaticPeer>(label);
-    }
-
-    // Edits and buttons take the focus; a tab stop also by Tab.
-    const bool focusable = dynamic_cast<QLineEdit*>(widget) || dynamic_cast<QAbstractButton*>(widget);
-    if (!focusable)
-      widget->setFocusPolicy(Qt::NoFocus);
-    else
-      widget->setFocusPolicy((item.Style & ws_TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
-    widget->setGeometry(Units.Rect(item.x, item.y, item.cx, item.cy));
-    widget->setEnabled(!(item.Style & ws_Disabled));
-    widget->setVisible(item.Style & ws_Visible);
-    widget->installEventFilter(this);
-    controls_.push_back(TControl{&item, widget, group, std::move(peer)});
+    TMadeControl made = MakeControl(item, radioGroup);
+    PlaceControl(item, Units, made.Widget);
+    controls_.push_back(TControl{&item, made.Widget, group, std::move(made.Peer)});
   }
+}
+
+TQtDialog::TMadeControl TQtDialog::MakeControl(const TDlgItemTemplate& Item,
+                                               QButtonGroup*& RadioGroup) {
+  const QString text = QString::fromLatin1(Item.Text ? Item.Text : "");
+  switch (KindOf(Item)) {
+    case TControlKind::Edit:
+      return MakeEdit(Item, text);
+    case TControlKind::GroupBox:
+      return {new QGroupBox(text, client_), nullptr};
+    case TControlKind::RadioButton:
+      return MakeRadioButton(Item, text, RadioGroup);
+    case TControlKind::CheckBox:
+      return MakeButton(Item, new QCheckBox(text, client_), nullptr);
+    case TControlKind::PushButton:
+      return MakePushButton(Item, text);
+    case TControlKind::Frame:
+      return {MakeFrame(), nullptr};
+    case TControlKind::Static:
+      return MakeStatic(Item, text);
+  }
+  Q_UNREACHABLE();
+}
+
+TQtDialog::TMadeControl TQtDialog::MakeEdit(const TDlgItemTemplate& Item, const QString& Text) {
+  auto* edit = new QLineEdit(Text, client_);
+  edit->setFrame(Item.Style & ws_Border);
+  edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // The text starts just inside the border, as in a dialog's edit.
+  edit->setTextMargins(-1, 0, -1, 0);
+  const int id = Item.Id;
+  connect(edit, &QLineEdit::textChanged, this,
+          [this, edit, id] { SendCommand(id, edit, en_Change); });
+  return {edit, std::make_unique<TQtEditPeer>(edit)};
+}
+
+TQtDialog::TMadeControl TQtDialog::MakeRadioButton(const TDlgItemTemplate& Item,
+                                                   const QString& Text,
+                                                   QButtonGroup*& Group) {
+  auto* radio = new QRadioButton(Text, client_);
+  radio->setAutoExclusive(false);
+  // Auto radio buttons of one group keep exactly one checked.
+  if (!Group) Group = new QButtonGroup(this);
+  Group->addButton(radio);
+  return MakeButton(Item, radio, Group);
+}
+
+TQtDialog::TMadeControl TQtDialog::MakePushButton(const TDlgItemTemplate& Item,
+                                                  const QString& Text) {
+  auto* push = new QPushButton(Text, client_);
+  push->setAutoDefault(true);
+  push->setDefault(ButtonType(Item) == bs_DefPushButton);
+  return MakeButton(Item, push, nullptr);
+}
+
+TQtDialog::TMadeControl TQtDialog::MakeButton(const TDlgItemTemplate& Item,
+                                              QAbstractButton* Button, QButtonGroup* Group) {
+  if (!qobject_cast<QPushButton*>(Button)) Button->setStyle(DialogStyle());
+  const int id = Item.Id;
+  connect(Button, &QAbstractButton::clicked, this,
+          [this, Button, id] { SendCommand(id, Button, bn_Clicked); });
+  return {Button, std::make_unique<TQtButtonPeer>(Button, Group)};
+}
+
+QWidget* TQtDialog::MakeFrame() {
+  auto* frame = new QFrame(client_);
+  frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  frame->setLineWidth(1);
+  QPalette palette = frame->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  frame->setPalette(palette);
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return frame;
+}
+
+TQtDialog::TMadeControl TQtDialog::MakeStatic(const TDlgItemTemplate& Item, const QString& Text) {
+  auto* label = new QLabel(Text, client_);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  Qt::Alignment horizontal = Qt::AlignLeft;
+  if ((Item.Style & ss_TypeMask) == ss_Right) horizontal = Qt::AlignRight;
+  if ((Item.Style & ss_TypeMask) == ss_Center) horizontal = Qt::AlignHCenter;
+  label->setAlignment(horizontal | Qt::AlignTop);
+  return {label, std::make_unique<TQtStaticPeer>(label)};
+}
+
+void TQtDialog::PlaceControl(const TDlgItemTemplate& Item, const TDialogUnits& Units,
+                             QWidget* Widget) {
+  // Edits and buttons take the focus; a tab stop also by Tab.
+  const bool focusable = dynamic_cast<QLineEdit*>(Widget) || dynamic_cast<QAbstractButton*>(Widget);
+  if (!focusable)
+    Widget->setFocusPolicy(Qt::NoFocus);
+  else
+    Widget->setFocusPolicy((Item.Style & ws_TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+  Widget->setGeometry(Units.Rect(Item.x, Item.y, Item.cx, Item.cy));
+  Widget->setEnabled(!(Item.Style & ws_Disabled));
+  Widget->setVisible(Item.Style & ws_Visible);
+  Widget->installEventFilter(this);
 }
 
 QWidget* TQtDialog::Item(int Id) const {
@@ -333,28 +383,30 @@ bool TQtDialog::DialogKey(QKeyEvent* Event) {
       MoveInGroup(Event->key() == Qt::Key_Right || Event->key() == Qt::Key_Down);
       return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-      // The focused push button, or else the default one.
-      int target = -1;
-      if (focused >= 0 && IsPushButtonItem(*controls_[focused].Template)) target = focused;
-      for (size_t i = 0; target < 0 && i < controls_.size(); ++i)
-        if (IsPushButtonItem(*controls_[i].Template) &&
-            ButtonType(*controls_[i].Template) == bs_DefPushButton)
-          target = static_cast<int>(i);
-      if (target >= 0) {
-        if (controls_[target].Widget->isEnabled())
-          SendCommand(controls_[target].Template->Id, controls_[target].Widget, bn_Clicked);
-      } else {
-        SendCommand(id_Ok, nullptr, 0);
-      }
+    case Qt::Key_Enter:
+      PressEnter(focused);
       return true;
-    }
     case Qt::Key_Escape:
       SendCommand(id_Cancel, Item(id_Cancel), bn_Clicked);
       return true;
     default:
       return false;
   }
+}
+
+void TQtDialog::PressEnter(int Focused) {
+  int target = -1;
+  if (Focused >= 0 && IsPushButtonItem(*controls_[Focused].Template)) target = Focused;
+  for (size_t i = 0; target < 0 && i < controls_.size(); ++i)
+    if (IsPushButtonItem(*controls_[i].Template) &&
+        ButtonType(*controls_[i].Template) == bs_DefPushButton)
+      target = static_cast<int>(i);
+  if (target < 0) {
+    SendCommand(id_Ok, nullptr, 0);
+    return;
+  }
+  if (controls_[target].Widget->isEnabled())
+    SendCommand(controls_[target].Template->Id, controls_[target].Widget, bn_Clicked);
 }
 
 int TQtDialog::FocusedControl() const {

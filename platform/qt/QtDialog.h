@@ -13,6 +13,8 @@
 #include "platform/TMessage.h"
 #include "platform/TResource.h"
 
+class QAbstractButton;
+class QButtonGroup;
 class QMenuBar;
 class TWindowsObject;
 struct TDialogUnits;
@@ -47,6 +49,25 @@ class TQtDialog final : public QDialog {
 
   void BuildMenu(const TMenuTemplate& Menu);
   void BuildControls(const TDlgTemplate& Template, const TDialogUnits& Units);
+  // One factory a control kind: each makes the widget on the client area
+  // and, for the controls that window objects address, its peer. Radio
+  // buttons join the group's button group, made with its first button.
+  struct TMadeControl {
+    QWidget* Widget;
+    std::unique_ptr<TControlPeer> Peer;
+  };
+  TMadeControl MakeControl(const TDlgItemTemplate& Item, QButtonGroup*& RadioGroup);
+  TMadeControl MakeEdit(const TDlgItemTemplate& Item, const QString& Text);
+  TMadeControl MakeRadioButton(const TDlgItemTemplate& Item, const QString& Text,
+                               QButtonGroup*& Group);
+  TMadeControl MakePushButton(const TDlgItemTemplate& Item, const QString& Text);
+  // What every button shares: the dialog style, the click as bn_Clicked.
+  TMadeControl MakeButton(const TDlgItemTemplate& Item, QAbstractButton* Button,
+                          QButtonGroup* Group);
+  QWidget* MakeFrame();
+  TMadeControl MakeStatic(const TDlgItemTemplate& Item, const QString& Text);
+  // Focus policy, place, state and the key filter that every control gets.
+  void PlaceControl(const TDlgItemTemplate& Item, const TDialogUnits& Units, QWidget* Widget);
   void Send(TMessage Msg);
   void SendCommand(int Id, QWidget* Control, Word NotifyCode);
   // Another window is modal over this one.
@@ -54,6 +75,9 @@ class TQtDialog final : public QDialog {
   bool KeyboardInterfaceActive() const;
   // Tab, arrows, Enter and Escape; true when the key was taken.
   bool DialogKey(QKeyEvent* Event);
+  // Enter: the focused push button, or else the default one, is clicked;
+  // without either the dialog gets id_Ok.
+  void PressEnter(int Focused);
   void MoveTab(bool Forward);
   void MoveInGroup(bool Forward);
   int FocusedControl() const;

@@ -53,12 +53,17 @@ int QtMessageBox(HWND Owner, const char* Text, const char* Caption, unsigned Fla
                   QMessageBox::NoButton, owner);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+  // The buttons keep the system box's own texts, whatever language Qt
+  // speaks.
   if ((Flags & mb_TypeMask) == mb_YesNo) {
-    box.setDefaultButton(box.addButton(QMessageBox::Yes));
-    box.addButton(QMessageBox::No);
+    QPushButton* yes = box.addButton(QMessageBox::Yes);
+    yes->setText(QStringLiteral("&Yes"));
+    box.setDefaultButton(yes);
+    box.addButton(QMessageBox::No)->setText(QStringLiteral("&No"));
     box.NoEscape = true;
   } else {
     QPushButton* ok = box.addButton(QMessageBox::Ok);
+    ok->setText(QStringLiteral("OK"));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
   }

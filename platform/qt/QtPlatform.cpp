@@ -1,14 +1,19 @@
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include "platform/MessageBox.h"
+#include "platform/qt/QtTranslation.h"
 #include "platform/qt/QtWindowSystem.h"
 
 struct TQtPlatform::TImpl {
   TImpl(int& Argc, char** Argv, const TResourceTable& Resources)
-      : App(Argc, Argv), System(Resources) {}
+      : App(Argc, Argv), System(Resources) {
+    InstallQtDutch(Translator);
+  }
   QApplication App;
+  QTranslator Translator;
   TQtWindowSystem System;
   TMessageBoxHandler OldHandler;
 };

@@ -81,6 +81,7 @@ TEST_F(MainWindowTest, ABadInputShowsTheFoutBoxAndKeepsTheForm) {
       EXPECT_EQ(box->icon(), QMessageBox::Warning);
       EXPECT_EQ(box->buttons().size(), 1);
       EXPECT_EQ(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+      EXPECT_EQ(box->buttons().front()->text(), "OK");
       EXPECT_EQ(box->parentWidget(), Window);
       EXPECT_NE(box->windowModality(), Qt::NonModal);
       // The form takes nothing meanwhile.

@@ -69,12 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, UitlegTest,
 TEST_F(MainWindowTest, InfoShowsFourLinesWithTheThirdEmpty) {
   // With the focus on the radio button of the same number as the command.
   Button(id_LE)->setFocus();
-  std::string handed;
-  TMessageBoxHandler real = SetMessageBoxHandler(nullptr);
-  SetMessageBoxHandler([&](HWND Owner, const char* Text, const char* Caption, unsigned Flags) {
-    handed = Text;
-    return real(Owner, Text, Caption, Flags);
-  });
+  TMessageBoxCapture handed(TMessageBoxCapture::PassOn);
   bool shown = false;
   OnModal([&](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -89,9 +84,9 @@ TEST_F(MainWindowTest, InfoShowsFourLinesWithTheThirdEmpty) {
     QTest::keyClick(box, Qt::Key_Return);
   });
   Menu("&Info");
-  SetMessageBoxHandler(real);
   EXPECT_TRUE(shown);
-  EXPECT_EQ(handed,
+  ASSERT_EQ(handed.Shown.size(), 1u);
+  EXPECT_EQ(handed.Shown[0].Text,
             "Kansberekening bij steekproef\rBinomiale verdeling en afgeleiden\r\rKVT v1.0 "
             "(MS-Windows v3.1)");
   EXPECT_EQ(CheckedIn(id_LT, id_GT), std::vector<int>{id_EQ});

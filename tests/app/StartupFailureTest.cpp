@@ -16,31 +16,6 @@ const TDlgTemplate onlyMain[] = {DLG_MAINWIN_Template};
 const TResourceTable withoutMain{onlyUitleg, KVTResources().Menus, KVTResources().Icons};
 const TResourceTable withoutUitleg{onlyMain, KVTResources().Menus, KVTResources().Icons};
 
-struct TBoxSeen {
-  bool Owned;
-  std::string Text;
-  std::string Caption;
-  unsigned Flags;
-};
-
-// Records the boxes and answers them in turn.
-class TScriptedBoxes {
- public:
-  explicit TScriptedBoxes(std::vector<int> Answers) : answers_(std::move(Answers)) {
-    old_ = SetMessageBoxHandler([this](HWND Owner, const char* Text, const char* Caption, unsigned Flags) {
-      Seen.push_back({Owner != nullptr, Text, Caption, Flags});
-      size_t i = Seen.size() - 1;
-      return i < answers_.size() ? answers_[i] : id_Yes;
-    });
-  }
-  ~TScriptedBoxes() { SetMessageBoxHandler(std::move(old_)); }
-  std::vector<TBoxSeen> Seen;
-
- private:
-  std::vector<int> answers_;
-  TMessageBoxHandler old_;
-};
-
 void StartAndRun() {
   G_Application.Init("KVT");
   G_Application.Run();
@@ -49,19 +24,19 @@ void StartAndRun() {
 
 TEST(StartupFailure, MissingMainDialogReportsBothCodesThenEndsNormally) {
   UseResources(withoutMain);
-  TScriptedBoxes boxes({id_Yes, id_Yes});
+  TMessageBoxCapture boxes({id_Yes, id_Yes}, id_Yes);
   G_Application.Init("KVT");
   EXPECT_EQ(G_Application.MainWindow, nullptr);
   EXPECT_EQ(G_Application.Status, em_InvalidMainWindow);
   G_Application.Run();
   G_Application.Done();
-  ASSERT_EQ(boxes.Seen.size(), 2u);
-  EXPECT_EQ(boxes.Seen[0].Text, "Error code = -1. Continue?");
-  EXPECT_EQ(boxes.Seen[1].Text, "Error code = -5. Continue?");
-  for (const TBoxSeen& box : boxes.Seen) {
+  ASSERT_EQ(boxes.Shown.size(), 2u);
+  EXPECT_EQ(boxes.Shown[0].Text, "Error code = -1. Continue?");
+  EXPECT_EQ(boxes.Shown[1].Text, "Error code = -5. Continue?");
+  for (const TShownBox& box : boxes.Shown) {
     EXPECT_EQ(box.Caption, "Application Error");
     EXPECT_EQ(box.Flags, mb_YesNo | mb_IconStop);
-    EXPECT_FALSE(box.Owned);
+    EXPECT_EQ(box.Owner, nullptr);
   }
 }
 
@@ -69,14 +44,14 @@ TEST(StartupFailureDeathTest, NoEndsTheProgramWithTheCode) {
   EXPECT_EXIT(
       {
         UseResources(withoutMain);
-        TScriptedBoxes boxes({id_No});
+        TMessageBoxCapture boxes({id_No}, id_Yes);
         StartAndRun();
       },
       ::testing::ExitedWithCode(-1 & 0xFF), "");
   EXPECT_EXIT(
       {
         UseResources(withoutMain);
-        TScriptedBoxes boxes({id_Yes, id_No});
+        TMessageBoxCapture boxes({id_Yes, id_No}, id_Yes);
         StartAndRun();
       },
       ::testing::ExitedWithCode(-5 & 0xFF), "");
@@ -95,6 +70,9 @@ TEST(StartupFailure, TheReportIsARealStopBox) {
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_EQ(box->parentWidget(), nullptr);
     ASSERT_EQ(box->buttons().size(), 2);
+    // The system box's own texts, also with Qt speaking Dutch.
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "&Yes");
+    EXPECT_EQ(box->button(QMessageBox::No)->text(), "&No");
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_TRUE(box->isVisible());
     if (boxes == 1) OnModal(answer);
@@ -108,10 +86,10 @@ TEST(StartupFailure, TheReportIsARealStopBox) {
 TEST_F(MainWindowTest, MissingExplanationIsReportedAndTheFormStays) {
   UseResources(withoutUitleg);
   Type(id_n, "7");
-  TScriptedBoxes boxes({id_Yes});
+  TMessageBoxCapture boxes({id_Yes}, id_Yes);
   Menu("&Uitleg");
-  ASSERT_EQ(boxes.Seen.size(), 1u);
-  EXPECT_EQ(boxes.Seen[0].Text, "Error code = -1. Continue?");
+  ASSERT_EQ(boxes.Shown.size(), 1u);
+  EXPECT_EQ(boxes.Shown[0].Text, "Error code = -1. Continue?");
   EXPECT_FALSE(Closed());
   EXPECT_EQ(Text(id_n), "7");
   // The controls and the "Verdeling" window's object: the dialog object is gone.
@@ -122,7 +100,7 @@ TEST_F(MainWindowTest, MissingExplanationAnsweredNoEndsTheProgram) {
   UseResources(withoutUitleg);
   EXPECT_EXIT(
       {
-        TScriptedBoxes boxes({id_No});
+        TMessageBoxCapture boxes({id_No}, id_Yes);
         Menu("&Uitleg");
       },
       ::testing::ExitedWithCode(-1 & 0xFF), "");

@@ -77,7 +77,7 @@ TEST_F(IDBerekenTest, FailureAfterSuccessKeepsTheOldP) {
   Buf().Opt_Oper.Select(id_LE);
   Press();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "p ongeldig");
+  EXPECT_EQ(boxes[0].Text, "p ongeldig");
   EXPECT_EQ(FieldText(Buf().Str_kans), "0.37500");
   EXPECT_EQ(FieldText(Buf().Str_p), "0,5");
   EXPECT_EQ(w.kans, kans);

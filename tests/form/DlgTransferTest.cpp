@@ -95,10 +95,10 @@ TEST_F(DlgExportTest, RangesOrderAndSingleMessage) {
       EXPECT_TRUE(boxes.empty());
     } else {
       ASSERT_EQ(boxes.size(), 1u);
-      EXPECT_EQ(boxes[0].text, c.message);
-      EXPECT_EQ(boxes[0].caption, "fout");
-      EXPECT_EQ(boxes[0].flags, mb_IconExclamation);
-      EXPECT_EQ(boxes[0].owner, w.HWindow);
+      EXPECT_EQ(boxes[0].Text, c.message);
+      EXPECT_EQ(boxes[0].Caption, "fout");
+      EXPECT_EQ(boxes[0].Flags, mb_IconExclamation);
+      EXPECT_EQ(boxes[0].Owner, w.HWindow);
     }
   }
 }

@@ -10,39 +10,21 @@
 
 #include "core/T_MainWindow.h"
 #include "form/FieldText.h"
+#include "form/FillDlgBuf.h"
 #include "form/T_MainDlgBuf.h"
 #include "platform/MessageBox.h"
 #include "resources/ResourceIds.h"
 
-struct ShownBox {
-  HWND owner;
-  std::string text, caption;
-  unsigned flags;
-};
-
 class FormFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_ = SetMessageBoxHandler([this](HWND o, const char* t, const char* c, unsigned f) {
-      boxes.push_back({o, t, c, f});
-      return id_Ok;
-    });
-  }
-  void TearDown() override { SetMessageBoxHandler(old_); }
-
-  T_MainDlgBuf& Buf() { return *static_cast<T_MainDlgBuf*>(w.TransferBuffer); }
+  T_MainDlgBuf& Buf() { return w.DlgBuf(); }
 
   // Sets the texts of the four input fields.
   void Type(const std::string& n, const std::string& Npop, const std::string& k,
             const std::string& p) {
-    StoreText(Buf().Str_n, n);
-    StoreText(Buf().Str_Npop, Npop);
-    StoreText(Buf().Str_k, k);
-    StoreText(Buf().Str_p, p);
+    ASSERT_TRUE(FillDlgBuf(Buf(), {.n = n, .Npop = Npop, .k = k, .p = p}));
   }
   T_MainWindow w{nullptr, DLG_MAINWIN};
-  std::vector<ShownBox> boxes;
-
- private:
-  TMessageBoxHandler old_;
+  TMessageBoxCapture capture;
+  std::vector<TShownBox>& boxes = capture.Shown;
 };

@@ -23,11 +23,6 @@
 
 namespace {
 
-struct Box {
-  std::string text, caption;
-  unsigned flags;
-};
-
 // The record as DlgExport should leave it, and its message.
 struct Prediction {
   Longint n, k, Npop;
@@ -73,11 +68,8 @@ Prediction Predict(const T_MainWindow& w, const T_MainDlgBuf& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-  std::vector<Box> boxes;
-  SetMessageBoxHandler([&boxes](HWND, const char* Text, const char* Caption, unsigned Flags) {
-    boxes.push_back({Text, Caption, Flags});
-    return id_Ok;
-  });
+  const TMessageBoxCapture capture;
+  const std::vector<TShownBox>& boxes = capture.Shown;
 
   T_MainWindow w(nullptr, DLG_MAINWIN);
   // A record left by an earlier computation, so that what a rejected form
@@ -85,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   w.n = 9, w.k = 4, w.Npop = 77, w.p = 0.375L, w.kans = 0.25L;
   w.OptOnafh = false, w.OptZoek = true, w.Oper = id_GE, w.Meth = id_PoissonNormaal;
 
-  auto& buf = *static_cast<T_MainDlgBuf*>(w.TransferBuffer);
+  T_MainDlgBuf& buf = w.DlgBuf();
   std::memset(&buf, 0, sizeof buf);
   std::memcpy(&buf, Data, Size < sizeof buf ? Size : sizeof buf);
   const T_MainDlgBuf typed = buf;
@@ -95,7 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
   TMessage msg;
   w.IDBereken(msg);
-  SetMessageBoxHandler(nullptr);
 
   FUZZ_CHECK(w.OptOnafh == want.OptOnafh && w.OptZoek == want.OptZoek && w.Oper == want.Oper,
              "options or relation not taken over");
@@ -106,17 +97,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   if (want.message) {
     FUZZ_CHECK(boxes.size() == 1, "%zu messages for a form with a bad %s", boxes.size(),
                want.message);
-    FUZZ_CHECK(boxes[0].text == want.message && boxes[0].caption == "fout" &&
-                   boxes[0].flags == mb_IconExclamation,
-               "message '%s' '%s', expected '%s'", boxes[0].text.c_str(),
-               boxes[0].caption.c_str(), want.message);
+    FUZZ_CHECK(boxes[0].Text == want.message && boxes[0].Caption == "fout" &&
+                   boxes[0].Flags == mb_IconExclamation,
+               "message '%s' '%s', expected '%s'", boxes[0].Text.c_str(),
+               boxes[0].Caption.c_str(), want.message);
     FUZZ_CHECK(w.Meth == want.Meth, "method %d, expected %d", w.Meth, want.Meth);
     FUZZ_CHECK(w.kans == oldKans, "P changed by a rejected form");
     FUZZ_CHECK(std::memcmp(&buf, &typed, sizeof buf) == 0, "a rejected form was rewritten");
     return 0;
   }
 
-  FUZZ_CHECK(boxes.empty(), "message '%s' for a valid form", boxes[0].text.c_str());
+  FUZZ_CHECK(boxes.empty(), "message '%s' for a valid form", boxes[0].Text.c_str());
   if (!want.OptZoek) FUZZ_CHECK(w.Meth == asked, "method %d, asked %d", w.Meth, asked);
   const std::string fault = ComputedFormFault(w);
   FUZZ_CHECK(fault.empty(), "%s: n %d k %d N %d p %.20Lg onafh %d zoek %d oper %d meth %d P %.20Lg",

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 inline std::optional<Longint> ReferenceTextToLong(std::string_view Text) {
   std::size_t i = Text.find_first_not_of(' ');

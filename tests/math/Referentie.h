@@ -10,7 +10,7 @@
 #include <boost/math/distributions/hypergeometric.hpp>
 #include <boost/math/distributions/poisson.hpp>
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 namespace ref {
 

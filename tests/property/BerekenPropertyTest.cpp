@@ -132,11 +132,7 @@ T_Oper Complement(T_Oper Oper) {
 class BerekenProperty : public FormFixture, public ::testing::WithParamInterface<int> {
  protected:
   void Enter(const Form& f) {
-    Type(f.n, f.Npop, f.k, f.p);
-    Buf().Opt_Oper.Select(f.Oper);
-    Buf().Opt_Meth.Select(f.Meth);
-    Buf().Opt_Onafh = f.OptOnafh ? bf_Checked : bf_Unchecked;
-    Buf().Opt_Zoek = f.OptZoek ? bf_Checked : bf_Unchecked;
+    ASSERT_TRUE(FillDlgBuf(Buf(), {f.n, f.Npop, f.k, f.p, f.Oper, f.Meth, f.OptOnafh, f.OptZoek}));
   }
   // Presses "Bereken kans"; the fault found, or an empty text.
   std::string Press(const Form& f) {
@@ -144,7 +140,7 @@ class BerekenProperty : public FormFixture, public ::testing::WithParamInterface
     boxes.clear();
     TMessage msg;
     w.IDBereken(msg);
-    if (!boxes.empty()) return "rejected with '" + boxes[0].text + "'";
+    if (!boxes.empty()) return "rejected with '" + boxes[0].Text + "'";
     return ComputedFormFault(w);
   }
 };

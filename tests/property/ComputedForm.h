@@ -31,7 +31,7 @@ int CheckedButton(const T_CheckWords<First>& Words) {
 
 // The first property that the window breaks, or an empty text.
 inline std::string ComputedFormFault(const T_MainWindow& w) {
-  const auto& buf = *static_cast<const T_MainDlgBuf*>(w.TransferBuffer);
+  const T_MainDlgBuf& buf = w.DlgBuf();
   if (!std::isfinite(w.kans)) return "P is not finite";
   if (IsExactMethod(w.Meth) && (w.kans < -1e-15L || w.kans > 1 + 1e-15L))
     return "P of an exact method outside [0, 1]";

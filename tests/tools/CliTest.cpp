@@ -69,6 +69,46 @@ const CliCase kCases[] = {
     {"AllePrecies", {"-n", "1", "-k", "1", "-p", "0.5", "--alle", "--precies"}, 0,
      "P(x  =  k) precies = 5.00000000000000000000e-01\n", "", Match::Contains},
 
+    // The "Verdeling" window's table and method grid for the form given.
+    {"Tabel", {"-n", "2", "-k", "1", "-p", "0.5", "--tabel"}, 0,
+     "i,P_is,P_tm,P_vanaf\n0,0.25000,0.25000,1.00000\n1,0.50000,0.75000,0.75000\n"
+     "2,0.25000,1.00000,0.25000\n", ""},
+    {"TabelCsvChangesNothing", {"-n", "2", "-k", "1", "-p", "0.5", "--tabel", "--csv"}, 0,
+     "i,P_is,P_tm,P_vanaf\n0,0.25000,", "", Match::Contains},
+    {"TabelHoldsK", {"-n", "99999", "-k", "0", "-p", "0.5", "--tabel"}, 0,
+     "i,P_is,P_tm,P_vanaf\n0,0.00000,0.00000,1.00000\n", "", Match::Contains},
+    {"TabelBadInput", {"-n", "5", "-k", "6", "--tabel"}, 2, "", "k ongeldig\n"},
+    {"TabelNBelowN", {"--afhankelijk", "-n", "10", "-N", "9", "--tabel"}, 2, "", "N ongeldig\n"},
+    {"Methoden", {"-n", "20", "-k", "10", "-p", "0.5", "--relatie", "le", "--methoden"}, 0,
+     " > Binomiale verdeling, formule              0.41190    0.58810     0.17620    0.58810"
+     "     0.41190   0.00000\n"
+     "*  Binomiale verdeling, normaal benaderd     0.41153    0.58847     0.17694    0.58847"
+     "     0.41153  +0.00037\n", "", Match::Contains},
+    {"MethodenZonderN", {"-n", "20", "-k", "10", "-p", "0.5", "--methoden"}, 0,
+     "   Hypergeometrische verdeling                     —          —           —          —"
+     "           —         —\n", "", Match::Contains},
+    {"MethodenRegel", {"--afhankelijk", "-n", "50", "-N", "400", "-k", "5", "-p", "0.3", "--methoden"}, 0,
+     "*  Zoek methode: de steekproef is groter dan een tiende van de populatie (10·n = 500 > "
+     "N = 400) en er wordt zonder teruglegging getrokken: hypergeometrische verdeling\n", "",
+     Match::Contains},
+    {"MethodenCsv", {"-n", "20", "-k", "10", "-p", "0.5", "--relatie", "le", "--methoden", "--csv"}, 0,
+     "methode,lt,le,eq,ge,gt,verschil,zoek,gebruikt,toelichting\n"
+     "binomiaal-formule,0.41190,0.58810,0.17620,0.58810,0.41190,0.00000,0,1,\n"
+     "binomiaal-normaal,0.41153,0.58847,0.17694,0.58847,0.41153,+0.00037,1,0,"
+     "\"er wordt met teruglegging getrokken; p = 0.50000 ≥ 0.1; met q = 0.50000 (de kleinste "
+     "van p en 1 − p) is n = 20 ≥ (1 − q)·9/q = 9.00000: binomiale verdeling, normaal "
+     "benaderd\"\n", "", Match::Contains},
+    {"MethodenCsvZonderN", {"-n", "20", "--methoden", "--csv"}, 0,
+     "hypergeometrisch,,,,,,,0,0,zonder N: bij onafhankelijk trekken leest het formulier de "
+     "populatie niet\n", "", Match::Contains},
+    {"MethodenBadInput", {"-p", "2", "--methoden", "--csv"}, 2, "", "p ongeldig\n"},
+    {"TabelAndMethoden", {"--tabel", "--methoden"}, 64, "", "--tabel en --methoden gaan niet samen\n",
+     Match::Contains},
+    {"TabelWithAlle", {"--tabel", "--alle"}, 64, "", "--tabel gaat niet samen met --alle of --precies\n",
+     Match::Contains},
+    {"CsvAlone", {"--csv"}, 64, "", "--csv hoort bij --methoden of --tabel\n", Match::Contains},
+    {"BatchWithTabel", {"--batch", "--tabel"}, 64, "", "--batch neemt alle invoer", Match::Contains},
+
     // Wrong usage.
     {"UnknownOption", {"--foo"}, 64, "", "onbekend argument: --foo\n", Match::Contains},
     {"MissingValue", {"-n"}, 64, "", "-n mist een waarde\n", Match::Contains},

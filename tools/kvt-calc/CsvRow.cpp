@@ -32,72 +32,104 @@ class RowBuilder {
   std::size_t left_;
 };
 
+// The quoting rules, a byte at a time: which bytes are a cell's text, which
+// separate cells, and which break the rules.
+class CellReader {
+ public:
+  explicit CellReader(RowBuilder& Row) : row_(Row) {}
+
+  // Inside quotes c is the cell's text or a quote; true when taken. The
+  // byte after a closing quote is left to the caller.
+  bool TakeQuoted(char c) {
+    if (state_ == State::Quoted) {
+      if (c == '"')
+        state_ = State::QuoteInQuoted;
+      else
+        row_.Add(c);
+      return true;
+    }
+    if (state_ == State::QuoteInQuoted) {
+      if (c == '"') {
+        row_.Add('"');
+        state_ = State::Quoted;
+        return true;
+      }
+      state_ = State::AfterQuoted;
+    }
+    return false;
+  }
+
+  // Outside quotes: a separator, an opening quote or the cell's text.
+  void TakeUnquoted(char c) {
+    if (c == ',') {
+      row_.NextCell();
+      state_ = State::CellStart;
+      return;
+    }
+    switch (state_) {
+      case State::CellStart:
+        if (c == '"') {
+          state_ = State::Quoted;
+        } else {
+          row_.Add(c);
+          state_ = State::Unquoted;
+        }
+        break;
+      case State::Unquoted:
+        if (c == '"') row_.Fail();
+        row_.Add(c);
+        break;
+      default:  // AfterQuoted: nothing may follow the closing quote
+        row_.Fail();
+        row_.Add(c);
+        break;
+    }
+  }
+
+  // A quote still open at the end of input breaks the record.
+  void EndOfInput() {
+    if (state_ == State::Quoted) row_.Fail();
+  }
+
+ private:
+  enum class State { CellStart, Unquoted, Quoted, QuoteInQuoted, AfterQuoted };
+  RowBuilder& row_;
+  State state_ = State::CellStart;
+};
+
+bool AtEnd(Traits::int_type c) { return Traits::eq_int_type(c, Traits::eof()); }
+
+// LF, CR LF (the LF is read too) or a lone CR.
+bool EndsLine(char c, std::streambuf& Sb) {
+  if (c == '\n') return true;
+  if (c != '\r') return false;
+  if (Traits::eq_int_type(Sb.sgetc(), Traits::to_int_type('\n'))) Sb.sbumpc();
+  return true;
+}
+
 }  // namespace
 
 bool ReadCsvRow(std::istream& In, CsvRow& Row, std::size_t MaxBytes) {
   std::streambuf* sb = In.rdbuf();
   Row.Cells.clear();
   Row.Malformed = false;
-  if (!sb || Traits::eq_int_type(sb->sgetc(), Traits::eof())) {
+  if (!sb || AtEnd(sb->sgetc())) {
     In.setstate(std::ios::eofbit);
     return false;
   }
 
   RowBuilder row(Row, MaxBytes);
-  enum class State { CellStart, Unquoted, Quoted, QuoteInQuoted, AfterQuoted };
-  State state = State::CellStart;
+  CellReader cells(row);
   for (;;) {
     const Traits::int_type ci = sb->sbumpc();
-    if (Traits::eq_int_type(ci, Traits::eof())) {
+    if (AtEnd(ci)) {
       In.setstate(std::ios::eofbit);
-      if (state == State::Quoted) row.Fail();
+      cells.EndOfInput();
       return true;
     }
     const char c = Traits::to_char_type(ci);
-
-    if (state == State::Quoted) {
-      if (c == '"')
-        state = State::QuoteInQuoted;
-      else
-        row.Add(c);
-      continue;
-    }
-    if (state == State::QuoteInQuoted) {
-      if (c == '"') {
-        row.Add('"');
-        state = State::Quoted;
-        continue;
-      }
-      state = State::AfterQuoted;
-    }
-
-    if (c == '\n') return true;
-    if (c == '\r') {
-      if (Traits::eq_int_type(sb->sgetc(), Traits::to_int_type('\n'))) sb->sbumpc();
-      return true;
-    }
-    if (c == ',') {
-      row.NextCell();
-      state = State::CellStart;
-      continue;
-    }
-    switch (state) {
-      case State::CellStart:
-        if (c == '"') {
-          state = State::Quoted;
-        } else {
-          row.Add(c);
-          state = State::Unquoted;
-        }
-        break;
-      case State::Unquoted:
-        if (c == '"') row.Fail();
-        row.Add(c);
-        break;
-      default:  // AfterQuoted: nothing may follow the closing quote
-        row.Fail();
-        row.Add(c);
-        break;
-    }
+    if (cells.TakeQuoted(c)) continue;
+    if (EndsLine(c, *sb)) return true;
+    cells.TakeUnquoted(c);
   }
 }

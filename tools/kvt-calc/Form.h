@@ -6,17 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "base/KVTTypes.h"
 #include "core/T_Codes.h"
-#include "math/KVTTypes.h"
-
-// What is typed and clicked; whatever is left unset keeps the form's start
-// value.
-struct FormInput {
-  std::optional<std::string> n, Npop, k, p;
-  std::optional<T_Oper> Oper;
-  std::optional<T_Meth> Meth;
-  std::optional<bool> OptOnafh, OptZoek;
-};
+#include "form/FillDlgBuf.h"
+#include "verdeling/Berekening.h"
 
 struct FormResult {
   bool Ok = false;
@@ -24,6 +17,7 @@ struct FormResult {
   std::string Str_kans;  // P as the form shows it
   Extended kans = 0;
   T_Meth Meth = 0;       // the method used
+  T_Berekening Berekening;  // the record after the computation
 };
 
 // A text longer than its field takes (or holding a null character) cannot

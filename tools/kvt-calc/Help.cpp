@@ -4,6 +4,8 @@ const char* const C_UsageText =
     "gebruik: kvt-calc [-n TEKST] [-N TEKST] [-k TEKST] [-p TEKST]\n"
     "                  [--relatie lt|le|eq|ge|gt] [--methode NAAM]\n"
     "                  [--zoek] [--afhankelijk] [--precies] [--alle]\n"
+    "         kvt-calc [formulier] --tabel\n"
+    "         kvt-calc [formulier] --methoden [--csv]\n"
     "         kvt-calc --batch < invoer.csv\n"
     "         kvt-calc --help | --version\n";
 
@@ -26,6 +28,14 @@ const char* const C_HelpText =
     "  --afhankelijk   \"Onafhankelijk (met teruglegging)\" uit\n"
     "  --precies       ook P_precies: P in 21 cijfers\n"
     "  --alle          alle vijf relaties, een regel elk\n"
+    "  --tabel         de tabel van de verdeling als CSV: kopregel\n"
+    "                  i,P_is,P_tm,P_vanaf met P(x = i), P(x <= i) en\n"
+    "                  P(x >= i), een regel per getoond aantal\n"
+    "  --methoden      alle vijf methoden naast elkaar, elke relatie, het\n"
+    "                  verschil met de exacte kans en de keuze van\n"
+    "                  \"Zoek methode\" met de regel die besliste\n"
+    "  --csv           --methoden als CSV; kopregel:\n"
+    "                  methode,lt,le,eq,ge,gt,verschil,zoek,gebruikt,toelichting\n"
     "  --batch         CSV van stdin naar stdout; kopregel:\n"
     "                  n,N,k,p,relatie,methode,onafhankelijk,zoek\n"
     "                  (onafhankelijk en zoek: 1 of 0; leeg: beginwaarde);\n"

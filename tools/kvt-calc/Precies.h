@@ -3,6 +3,6 @@
 
 #include <string>
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 std::string PreciesText(Extended Value);

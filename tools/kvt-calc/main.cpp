@@ -7,7 +7,9 @@
 #include "tools/kvt-calc/Args.h"
 #include "tools/kvt-calc/Batch.h"
 #include "tools/kvt-calc/Help.h"
+#include "tools/kvt-calc/Methoden.h"
 #include "tools/kvt-calc/Single.h"
+#include "tools/kvt-calc/Tabel.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
@@ -26,5 +28,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (opts.Batch) return RunBatch(std::cin, std::cout, std::cerr);
+  if (opts.Tabel) return RunTabel(opts, std::cout, std::cerr);
+  if (opts.Methoden) return RunMethoden(opts, std::cout, std::cerr);
   return RunSingle(opts, std::cout, std::cerr);
 }

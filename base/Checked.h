@@ -4,7 +4,7 @@
 // a clear report instead of computing with a wrapped value.
 #pragma once
 
-#include "math/KVTTypes.h"
+#include "base/KVTTypes.h"
 
 [[noreturn]] void IntegerOverflow();
 

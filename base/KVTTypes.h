@@ -13,6 +13,5 @@ static_assert(std::numeric_limits<Extended>::max_exponent == 16384,
 
 // Counts are signed 32-bit integers.
 using Longint = std::int32_t;
-using Word = std::uint16_t;
 
 inline constexpr Longint MaxLongint = 2147483647;

@@ -1,0 +1,19 @@
+#include "tools/kvt-calc/VerdelingArgs.h"
+
+bool CheckVerdelingOptions(const Options& Opts, std::string& Error) {
+  if (Opts.Tabel && Opts.Methoden) {
+    Error = "--tabel en --methoden gaan niet samen";
+    return false;
+  }
+  if ((Opts.Tabel || Opts.Methoden) && (Opts.Alle || Opts.Precies)) {
+    Error = std::string(Opts.Tabel ? "--tabel" : "--methoden") +
+            " gaat niet samen met --alle of --precies";
+    return false;
+  }
+  // The table is CSV anyway.
+  if (Opts.Csv && !Opts.Methoden && !Opts.Tabel) {
+    Error = "--csv hoort bij --methoden of --tabel";
+    return false;
+  }
+  return true;
+}
