@@ -2,8 +2,8 @@
 // a successful "Bereken kans", with the method actually used.
 #pragma once
 
-#include "core/T_Codes.h"
 #include "base/KVTTypes.h"
+#include "core/T_Codes.h"
 
 class T_MainWindow;
 

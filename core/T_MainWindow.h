@@ -57,7 +57,8 @@ class T_MainWindow : public TDlgWindow {
   void KansBerekend();
 
   void ZoekMethode();
-  // Runs the method routine of code M.
+  // Runs the method routine of code M (a method code, else the program
+  // stops: a programming error).
   void BerekenMet(T_Meth M);
   void BinomiaalFormule();
   void BinomiaalNormaal();

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/T_MainWindow.h"
+#include "form/DlgLimits.h"
 #include "form/FieldText.h"
 #include "form/NumberText.h"
 #include "form/T_MainDlgBuf.h"
@@ -50,11 +51,11 @@ bool T_MainWindow::DlgExport() {
   for (int i = id_BinomiaalFormule; i <= id_Hypergeometrisch; ++i)
     if (buf.Opt_Meth[i] == bf_Checked) Meth = static_cast<T_Meth>(i);
 
-  if (!LeesLong(*this, FieldText(buf.Str_n), n, 0, 99999, "n ongeldig")) return false;
-  if (!LeesLong(*this, FieldText(buf.Str_k), k, 0, n, "k ongeldig")) return false;
-  if (!LeesReal(*this, FieldText(buf.Str_p), p, 0.0L, 1.0L, "p ongeldig")) return false;
+  if (!LeesLong(*this, FieldText(buf.Str_n), n, C_Min_n, C_Max_n, "n ongeldig")) return false;
+  if (!LeesLong(*this, FieldText(buf.Str_k), k, C_Min_k, n, "k ongeldig")) return false;
+  if (!LeesReal(*this, FieldText(buf.Str_p), p, C_Min_p, C_Max_p, "p ongeldig")) return false;
   if (!OptOnafh || Meth == id_Hypergeometrisch) {
-    if (!LeesLong(*this, FieldText(buf.Str_Npop), Npop, n, MaxLongint, "N ongeldig"))
+    if (!LeesLong(*this, FieldText(buf.Str_Npop), Npop, n, C_Max_Npop, "N ongeldig"))
       return false;
   }
   return true;

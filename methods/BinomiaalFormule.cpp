@@ -4,8 +4,8 @@
 
 void T_MainWindow::BinomiaalFormule() {
   Meth = id_BinomiaalFormule;
-  KansVoorRelatie(
-      Oper, k, n, kans,
+  kans = KansVoorRelatie(
+      Oper, k, n,
       [this](Longint lo, Longint hi) { return BinomiaalCumulatief(n, lo, hi, p); },
       [this](Longint x) { return Binomiaal(n, x, p); });
 }

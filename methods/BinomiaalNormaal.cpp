@@ -7,5 +7,5 @@
 void T_MainWindow::BinomiaalNormaal() {
   Meth = id_BinomiaalNormaal;
   const T_MuSigma m = BinomiaalMuSigma(n, p);
-  NormaalRelatie(Oper, k, m.sigma, m.mu, kans);
+  kans = NormaalRelatie(Oper, k, m.sigma, m.mu);
 }

@@ -6,8 +6,8 @@
 void T_MainWindow::HyperGeometrisch() {
   Meth = id_Hypergeometrisch;
   const Longint M = AantalMetEigenschap(Npop, p);
-  KansVoorRelatie(
-      Oper, k, n, kans,
+  kans = KansVoorRelatie(
+      Oper, k, n,
       [this, M](Longint lo, Longint hi) { return HyperGeoCumulatief(Npop, n, M, lo, hi); },
       [this, M](Longint x) { return HyperGeo(Npop, n, M, x); });
 }

@@ -1,5 +1,6 @@
 #include "methods/NormaalRelatie.h"
 
+#include "base/ProgrammingError.h"
 #include "math/KVTMath.h"
 
 T_NormaalGrenzen NormaalGrenzen(T_Oper Oper, Longint k) {
@@ -7,22 +8,19 @@ T_NormaalGrenzen NormaalGrenzen(T_Oper Oper, Longint k) {
   switch (Oper) {
     case id_LT: return {std::nullopt, x - 0.5L};
     case id_LE: return {std::nullopt, x + 0.5L};
+    case id_EQ: return {x - 0.5L, x + 0.5L};
     case id_GE: return {x - 0.5L, std::nullopt};
     case id_GT: return {x + 0.5L, std::nullopt};
-    default: return {x - 0.5L, x + 0.5L};
   }
+  ProgrammingError("onbekende relatie", Oper);
 }
 
 // F at the upper bound (1 when open) minus F at the lower bound (0 when
 // open), the upper one first: F(b), F(b) - F(a) or 1 - F(a).
-void NormaalRelatie(T_Oper Oper, Longint k, Extended sigma, Extended mu, Extended& kans) {
-  if (Oper < id_LT || Oper > id_GT) return;
+Extended NormaalRelatie(T_Oper Oper, Longint k, Extended sigma, Extended mu) {
   const T_NormaalGrenzen g = NormaalGrenzen(Oper, k);
   const Extended boven = g.boven ? Normaal(*g.boven, sigma, mu) : 1.0L;
-  if (!g.onder) {
-    kans = boven;
-    return;
-  }
+  if (!g.onder) return boven;
   const Extended onder = Normaal(*g.onder, sigma, mu);
-  kans = boven - onder;
+  return boven - onder;
 }

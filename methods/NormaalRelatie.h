@@ -15,5 +15,5 @@ struct T_NormaalGrenzen {
 };
 T_NormaalGrenzen NormaalGrenzen(T_Oper Oper, Longint k);
 
-// Stores in kans the probability for Oper with F(x) = Normaal(x, sigma, mu).
-void NormaalRelatie(T_Oper Oper, Longint k, Extended sigma, Extended mu, Extended& kans);
+// The probability for Oper with F(x) = Normaal(x, sigma, mu).
+Extended NormaalRelatie(T_Oper Oper, Longint k, Extended sigma, Extended mu);

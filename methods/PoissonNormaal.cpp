@@ -7,5 +7,5 @@
 void T_MainWindow::PoissonNormaal() {
   Meth = id_PoissonNormaal;
   const T_MuSigma m = PoissonMuSigma(n, p);
-  NormaalRelatie(Oper, k, m.sigma, m.mu, kans);
+  kans = NormaalRelatie(Oper, k, m.sigma, m.mu);
 }

@@ -4,6 +4,7 @@
 
 #include "base/Checked.h"
 #include "base/KVTTypes.h"
+#include "base/ProgrammingError.h"
 #include "core/T_Codes.h"
 
 // The counts lo..hi; empty when lo > hi.
@@ -20,21 +21,18 @@ inline T_Bereik RelatieBereik(T_Oper Oper, Longint k, Longint n) {
   switch (Oper) {
     case id_LT: return {0, CheckedSub(k, 1)};
     case id_LE: return {0, k};
+    case id_EQ: return {k, k};
     case id_GE: return {k, n};
     case id_GT: return {CheckedAdd(k, 1), n};
-    default: return {k, k};
   }
+  ProgrammingError("onbekende relatie", Oper);
 }
 
-// Range(lo, hi) gives P(lo <= x <= hi), Term(k) gives P(x = k). Stores the
-// probability for Oper in kans.
+// Range(lo, hi) gives P(lo <= x <= hi), Term(k) gives P(x = k). Returns the
+// probability for Oper.
 template <class Range, class Term>
-void KansVoorRelatie(T_Oper Oper, Longint k, Longint n, Extended& kans, Range range, Term term) {
-  if (Oper < id_LT || Oper > id_GT) return;
-  if (Oper == id_EQ) {
-    kans = term(k);
-    return;
-  }
+Extended KansVoorRelatie(T_Oper Oper, Longint k, Longint n, Range range, Term term) {
+  if (Oper == id_EQ) return term(k);
   const T_Bereik b = RelatieBereik(Oper, k, n);
-  kans = range(b.lo, b.hi);
+  return range(b.lo, b.hi);
 }

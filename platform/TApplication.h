@@ -1,5 +1,7 @@
 // The application object: it makes the main window, runs the message loop
-// and reports failures of window creation.
+// and reports failures of window creation. Its operations are virtual so
+// that a program can replace any step; this one replaces InitMainWindow
+// only.
 #pragma once
 
 #include <string>

@@ -7,14 +7,18 @@ TDialog::TDialog(TWindowsObject* AParent, TResName AName)
 
 TDialog::~TDialog() = default;
 
-int TDialog::Execute() {
+bool TDialog::BuildWindow() {
   TWindowSystem* system = WindowSystem();
-  IsModal = true;
-  HWND window = system ? system->CreateDialog(Attr.Name, Parent ? Parent->HWindow : nullptr,
-                                              this, true)
+  HWND window = system ? system->CreateDialog(Attr.Name, Parent ? Parent->HWindow : nullptr, this,
+                                              IsModal)
                        : nullptr;
-  if (!AttachWindow(window)) return em_InvalidWindow;
-  int result = system->RunModal(window);
+  return AttachWindow(window);
+}
+
+int TDialog::Execute() {
+  IsModal = true;
+  if (!BuildWindow()) return em_InvalidWindow;
+  int result = WindowSystem()->RunModal(HWindow);
   Destroy();
   return result;
 }
@@ -78,9 +82,11 @@ bool TDlgWindow::Register() {
 }
 
 bool TDlgWindow::Create() {
-  TWindowSystem* system = WindowSystem();
   IsModal = false;
   EnableKBHandler();
-  HWND window = Register() ? system->CreateDialog(Attr.Name, Parent ? Parent->HWindow : nullptr, this, false) : nullptr;
-  return AttachWindow(window);
+  if (!Register()) {
+    Status = em_InvalidWindow;
+    return false;
+  }
+  return BuildWindow();
 }

@@ -35,6 +35,12 @@ class TDialog : public TWindowsObject {
   bool DispatchMsg(unsigned MsgNumber, TMessage& Msg) override;
   // The commands id_Ok and id_Cancel without a button of their own.
   void DefCommandProc(TMessage& Msg) override;
+
+ protected:
+  // Builds the window from the resource, modal as IsModal says and owned
+  // by the parent's window, then sets it up; false, with Status
+  // em_InvalidWindow, when it cannot be built.
+  bool BuildWindow();
 };
 
 class TDlgWindow : public TDialog {

@@ -1,7 +1,10 @@
 // The base of every window object: a parent, children kept in creation
 // order and disposed of with it, a window handle once a window exists, the
 // transfer of the children's data through a buffer, and the routing of the
-// window's commands to message-response methods.
+// window's commands to message-response methods. The operations are
+// virtual so that a window object can replace any step; the program's own
+// objects replace few (GetClassName, GetWindowClass, DispatchMsg), the
+// layer's dialogs and controls the rest that differ.
 #pragma once
 
 #include <vector>

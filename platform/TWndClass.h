@@ -1,4 +1,7 @@
-// What a window class is made of.
+// What a window class is made of. GetWindowClass fills in every field as
+// a dialog window's class has it; the window system reads only the class
+// name and the icon, and builds the rest (cursor, background, the menu from
+// the dialog template) its own way.
 #pragma once
 
 struct TWndClass {

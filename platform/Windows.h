@@ -34,7 +34,6 @@ inline constexpr unsigned nf_First = 0x9000;  // + notification code
 inline constexpr unsigned cm_First = 0xA000;  // + menu command
 
 // Transfer directions.
-inline constexpr Word tf_SizeData = 0;
 inline constexpr Word tf_GetData = 1;
 inline constexpr Word tf_SetData = 2;
 
@@ -57,7 +56,6 @@ inline constexpr Word en_Change = 0x0300;
 inline constexpr int sw_Hide = 0;
 inline constexpr int sw_ShowNormal = 1;
 inline constexpr int sw_ShowMinimized = 2;
-inline constexpr int sw_Show = 5;
 
 // Window styles.
 inline constexpr unsigned long ws_Popup = 0x80000000UL;
@@ -84,6 +82,8 @@ inline constexpr unsigned long ss_Right = 0x0002UL;
 inline constexpr unsigned long ss_BlackFrame = 0x0007UL;
 inline constexpr unsigned long ss_TypeMask = 0x000FUL;
 inline constexpr unsigned long es_Left = 0x0000UL;
+// Not set on the form's edits, which keep their text unscrolled; the window
+// system does not read it.
 inline constexpr unsigned long es_AutoHScroll = 0x0080UL;
 inline constexpr unsigned long bs_PushButton = 0x0000UL;
 inline constexpr unsigned long bs_DefPushButton = 0x0001UL;
@@ -100,16 +100,19 @@ inline constexpr unsigned mf_End = 0x0080;
 inline constexpr int em_InvalidWindow = -1;
 inline constexpr int em_InvalidMainWindow = -5;
 
-// A resource name: an integer resource id or a string.
+// A resource name: an integer resource id or a string, kept as a copy. The
+// program's resources have ids only, so a string (even an empty one) names
+// none of them.
 class TResName {
  public:
-  TResName(int Id) : id_(Id) {}
-  TResName(const char* Name) : id_(0), name_(Name ? Name : "") {}
-  bool IsId() const { return name_.empty(); }
+  TResName(int Id) : isId_(true), id_(Id) {}
+  TResName(const char* Name) : isId_(false), id_(0), name_(Name ? Name : "") {}
+  bool IsId() const { return isId_; }
   int Id() const { return id_; }
   const std::string& Name() const { return name_; }
 
  private:
+  bool isId_;
   int id_;
   std::string name_;
 };

@@ -1,5 +1,6 @@
 #include "resources/Labels.h"
 
+#include "base/ProgrammingError.h"
 #include "resources/Resources.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 const char* ControlText(int Id) {
   for (const TDlgItemTemplate& item : DLG_MAINWIN_Template.Items)
     if (item.Id == Id) return item.Text;
-  return "";
+  ProgrammingError("geen knop met id", Id);
 }
 
 }  // namespace

@@ -24,8 +24,10 @@ T_As AsIndeling(Extended van, Extended tot, int Gewenst, Extended KleinsteStap) 
     e = static_cast<int>(std::floor(std::log10(ruw)));
     Extended macht = std::pow(10.0L, static_cast<Extended>(e));
     const Extended m = ruw / macht;
-    int veelvoud = m < 1.4142135623730950488L ? 1 : m < 3.1622776601683793320L ? 2
-                   : m < 7.0710678118654752440L ? 5 : 10;
+    int veelvoud = m < 1.4142135623730950488L   ? 1
+                   : m < 3.1622776601683793320L ? 2
+                   : m < 7.0710678118654752440L ? 5
+                                                : 10;
     if (veelvoud == 10) {
       veelvoud = 1;
       ++e;

@@ -22,10 +22,10 @@ inline constexpr Extended C_KrommeSigmas = 6.1L;
 
 struct T_Inhoud {
   T_Berekening berekening;
-  T_Verdeling verdeling;  // of the method used
-  T_Bereik getoond{0, 0};   // the counts shown, k among them
+  T_Verdeling verdeling;         // of the method used
+  T_Bereik getoond{0, 0};        // the counts shown, k among them
   std::vector<Extended> staven;  // P(x = i), index i - getoond.lo
-  T_Bereik gearceerd{0, -1};  // the counts the method sums, may be empty
+  T_Bereik gearceerd{0, -1};     // the counts the method sums, may be empty
   // The chart's x range: getoond.lo - 0.5 .. getoond.hi + 0.5, for a normal
   // approximation widened to mu -/+ C_KrommeSigmas sigma, so that the
   // curve's tails and its area below 0 and above n show too.
@@ -35,13 +35,13 @@ struct T_Inhoud {
   // rises above it and the window cuts it off.
   Extended hoogste = 0;
   T_NormaleKromme kromme;  // aanwezig only for the normal approximations
-  T_As xAs;  // ticks over xVan..xTot, step at least 1
-  T_As yAs;  // ticks over 0..hoogste
+  T_As xAs;                // ticks over xVan..xTot, step at least 1
+  T_As yAs;                // ticks over 0..hoogste
   std::vector<std::string> titel;
-  const char* xLabel = "";  // "aantal met eigenschap"
-  const char* yLabel = "";  // "kans"
+  const char* xLabel = "";          // "aantal met eigenschap"
+  const char* yLabel = "";          // "kans"
   std::vector<T_Tabelregel> tabel;  // one row per count shown
-  std::size_t rijVanK = 0;  // the row of k in tabel
+  std::size_t rijVanK = 0;          // the row of k in tabel
   T_Methoden methoden;
 };
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
+#include "base/KVTTypes.h"
 #include "core/KiesMethode.h"
 #include "core/T_Codes.h"
-#include "base/KVTTypes.h"
 #include "verdeling/Berekening.h"
 
 inline constexpr int C_AantalRelaties = 5;  // id_LT..id_GT

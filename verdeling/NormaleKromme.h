@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/T_Codes.h"
 #include "base/KVTTypes.h"
+#include "core/T_Codes.h"
 #include "methods/MethodeParameters.h"
 #include "verdeling/Berekening.h"
 

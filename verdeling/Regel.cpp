@@ -35,8 +35,8 @@ std::string RegelTekst(const T_Keuze& Keuze, const T_Berekening& B) {
   const std::string p = "p = " + GetalTekst(B.p);
   switch (Keuze.Regel) {
     case T_Regel::PoissonNormaal:
-      s += n + " > 10 en " + p + " < 0.1, en het gemiddelde n·p = " + GetalTekst(Keuze.np) +
-           " > 10";
+      s +=
+          n + " > 10 en " + p + " < 0.1, en het gemiddelde n·p = " + GetalTekst(Keuze.np) + " > 10";
       break;
     case T_Regel::PoissonKleinGemiddelde:
       s += n + " > 10 en " + p + " < 0.1, maar het gemiddelde n·p = " + GetalTekst(Keuze.np) +

@@ -27,8 +27,8 @@ std::array<std::string, 4> TabelTeksten(const T_Tabelregel& Regel) {
           KansTekst(Regel.vanaf)};
 }
 
-std::string TabelTekst(const std::vector<T_Tabelregel>& Regels, std::size_t van,
-                       std::size_t tot, char Scheiding) {
+std::string TabelTekst(const std::vector<T_Tabelregel>& Regels, std::size_t van, std::size_t tot,
+                       char Scheiding) {
   std::string s;
   tot = std::min(tot, Regels.size());
   for (std::size_t j = van; j < tot; ++j) {

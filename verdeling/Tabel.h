@@ -34,8 +34,8 @@ std::array<std::string, 4> TabelTeksten(const T_Tabelregel& Regel);
 
 // Rows van..tot-1, one line each ending in "\n", cells split by Scheiding
 // ('\t' for the clipboard, ',' for CSV).
-std::string TabelTekst(const std::vector<T_Tabelregel>& Regels, std::size_t van,
-                       std::size_t tot, char Scheiding);
+std::string TabelTekst(const std::vector<T_Tabelregel>& Regels, std::size_t van, std::size_t tot,
+                       char Scheiding);
 
 // The whole table as CSV: the head "i,P_is,P_tm,P_vanaf", then every row.
 std::string TabelCsv(const std::vector<T_Tabelregel>& Regels);

@@ -32,8 +32,7 @@ std::string Parameters(const T_Berekening& B, const T_Verdeling& V) {
 
 }  // namespace
 
-std::vector<std::string> Titel(const T_Berekening& B, const T_Verdeling& V,
-                               const T_Methoden& M) {
+std::vector<std::string> Titel(const T_Berekening& B, const T_Verdeling& V, const T_Methoden& M) {
   std::vector<std::string> regels;
   regels.push_back(std::string(MethodeLabel(B.Meth)) + ": " + Parameters(B, V));
   regels.push_back(std::string(RelatieLabel(B.Oper)) + " met k = " + Geheel(B.k) +
@@ -41,8 +40,8 @@ std::vector<std::string> Titel(const T_Berekening& B, const T_Verdeling& V,
   if (B.Meth != M.referentie) {
     const T_MethodeRij& exact = Rij(M, M.referentie);
     const std::size_t o = static_cast<std::size_t>(B.Oper - id_LT);
-    regels.push_back("exact (" + std::string(exact.naam) + "): " + exact.tekst[o] +
-                     ", verschil " + VerschilTekst(B.kans - exact.kans[o]));
+    regels.push_back("exact (" + std::string(exact.naam) + "): " + exact.tekst[o] + ", verschil " +
+                     VerschilTekst(B.kans - exact.kans[o]));
   }
   return regels;
 }

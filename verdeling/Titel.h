@@ -14,5 +14,4 @@ inline constexpr const char* C_YAsLabel = "kans";
 // The method's name as on the form with the parameters; the relation with
 // k and P as the form shows it; for a method other than the exact
 // reference also the exact value and the difference.
-std::vector<std::string> Titel(const T_Berekening& B, const T_Verdeling& V,
-                               const T_Methoden& M);
+std::vector<std::string> Titel(const T_Berekening& B, const T_Verdeling& V, const T_Methoden& M);

@@ -4,8 +4,8 @@
 // formed as the methods form them.
 #pragma once
 
-#include "core/T_Codes.h"
 #include "base/KVTTypes.h"
+#include "core/T_Codes.h"
 #include "methods/Relatie.h"
 #include "verdeling/Berekening.h"
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QPushButton>
@@ -81,10 +82,27 @@ QFont DialogFont(const TDlgTemplate& Template) {
   return font;
 }
 
-// Check boxes and radio buttons as a dialog manager has them: the text
-// close to the mark, and a click anywhere in the control counts.
+// Buttons as a dialog manager has them: check boxes and radio buttons with
+// the text close to the mark, where a click anywhere in the control counts;
+// push buttons with a dotted focus rectangle, so that the focused button
+// differs from the default one, which keeps its heavier border.
 class TDialogStyle final : public QProxyStyle {
  public:
+  void drawControl(ControlElement Element, const QStyleOption* Option, QPainter* Painter,
+                   const QWidget* Widget) const override {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(Option);
+    if (Element != CE_PushButton || !button) return QProxyStyle::drawControl(Element, Option, Painter, Widget);
+    QStyleOptionButton plain = *button;
+    plain.state &= ~State_HasFocus;
+    QProxyStyle::drawControl(Element, &plain, Painter, Widget);
+    if (!(button->state & State_HasFocus)) return;
+    Painter->save();
+    QPen pen(button->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
+    Painter->setPen(pen);
+    Painter->setBrush(Qt::NoBrush);
+    Painter->drawRect(subElementRect(SE_PushButtonFocusRect, button, Widget).adjusted(2, 2, -3, -3));
+    Painter->restore();
+  }
   QRect subElementRect(SubElement Element, const QStyleOption* Option,
                        const QWidget* Widget) const override {
     if ((Element == SE_CheckBoxClickRect || Element == SE_RadioButtonClickRect) && Option)
@@ -177,6 +195,9 @@ void TQtDialog::BuildMenu(const TMenuTemplate& Menu) {
   menuBar_->setNativeMenuBar(false);
   size_t index = 0;
   AddMenuLevel(menuBar_, Menu.Items, index, [this](int Id) { SendCommand(Id, nullptr, 0); });
+  // Escape in a menu of the bar leaves the menu bar as well (see eventFilter).
+  for (QAction* action : menuBar_->actions())
+    if (action->menu()) action->menu()->installEventFilter(this);
 }
 
 void TQtDialog::BuildControls(const TDlgTemplate& Template, const TDialogUnits& Units) {
@@ -220,8 +241,11 @@ TQtDialog::TMadeControl TQtDialog::MakeEdit(const TDlgItemTemplate& Item, const 
   auto* edit = new QLineEdit(Text, client_);
   edit->setFrame(Item.Style & ws_Border);
   edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  // The text starts just inside the border, as in a dialog's edit.
-  edit->setTextMargins(-1, 0, -1, 0);
+  // The text starts right inside the border, as in a dialog's edit,
+  // instead of Qt's two pixels further in; on the right the caret after
+  // the last character may reach the border, so that a text filling the
+  // field is not scrolled.
+  edit->setTextMargins(-2, 0, -4, 0);
   const int id = Item.Id;
   connect(edit, &QLineEdit::textChanged, this,
           [this, edit, id] { SendCommand(id, edit, en_Change); });
@@ -249,7 +273,7 @@ TQtDialog::TMadeControl TQtDialog::MakePushButton(const TDlgItemTemplate& Item,
 
 TQtDialog::TMadeControl TQtDialog::MakeButton(const TDlgItemTemplate& Item,
                                               QAbstractButton* Button, QButtonGroup* Group) {
-  if (!qobject_cast<QPushButton*>(Button)) Button->setStyle(DialogStyle());
+  Button->setStyle(DialogStyle());
   const int id = Item.Id;
   connect(Button, &QAbstractButton::clicked, this,
           [this, Button, id] { SendCommand(id, Button, bn_Clicked); });
@@ -338,6 +362,16 @@ bool TQtDialog::event(QEvent* Event) {
 }
 
 bool TQtDialog::eventFilter(QObject* Watched, QEvent* Event) {
+  if (auto* menu = qobject_cast<QMenu*>(Watched)) {
+    // Qt would leave the bar highlighted, and the next Escape would then
+    // close the window: one Escape closes the menu and leaves the bar.
+    if (Event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape) {
+      menu->hide();
+      return true;
+    }
+    return QDialog::eventFilter(Watched, Event);
+  }
   if (Event->type() == QEvent::KeyPress) {
     if (Blocked()) return true;
     if (DialogKey(static_cast<QKeyEvent*>(Event))) return true;
@@ -362,6 +396,9 @@ void TQtDialog::closeEvent(QCloseEvent* Event) {
 }
 
 bool TQtDialog::DialogKey(QKeyEvent* Event) {
+  // F10 enters the menu bar, as on every desktop; Escape leaves it again.
+  if (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::NoModifier && menuBar_)
+    return EnterMenuBar();
   if (!KeyboardInterfaceActive()) return false;
   const Qt::KeyboardModifiers modifiers =
       Event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -392,6 +429,15 @@ bool TQtDialog::DialogKey(QKeyEvent* Event) {
     default:
       return false;
   }
+}
+
+bool TQtDialog::EnterMenuBar() {
+  for (QAction* action : menuBar_->actions())
+    if (action->isVisible() && action->isEnabled()) {
+      menuBar_->setActiveAction(action);
+      return true;
+    }
+  return false;
 }
 
 void TQtDialog::PressEnter(int Focused) {

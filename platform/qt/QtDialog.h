@@ -75,6 +75,8 @@ class TQtDialog final : public QDialog {
   bool KeyboardInterfaceActive() const;
   // Tab, arrows, Enter and Escape; true when the key was taken.
   bool DialogKey(QKeyEvent* Event);
+  // Opens the menu bar's first menu; false when there is none to open.
+  bool EnterMenuBar();
   // Enter: the focused push button, or else the default one, is clicked;
   // without either the dialog gets id_Ok.
   void PressEnter(int Focused);

@@ -34,6 +34,7 @@ TEST_F(MainWindowTest, EnterOrBerekenShowsTheResultAndTheMethodUsed) {
     EXPECT_EQ(Text(id_Npop), "1000");
     EXPECT_EQ(CheckedIn(id_BinomiaalFormule, id_Hypergeometrisch),
               std::vector<int>{id_BinomiaalFormule});
+    SaveScreenshot(Window, "main-window");
     QTest::mouseClick(Button(id_onafh), Qt::LeftButton);
   }
 }
@@ -84,6 +85,7 @@ TEST_F(MainWindowTest, ABadInputShowsTheFoutBoxAndKeepsTheForm) {
       EXPECT_EQ(box->buttons().front()->text(), "OK");
       EXPECT_EQ(box->parentWidget(), Window);
       EXPECT_NE(box->windowModality(), Qt::NonModal);
+      SaveScreenshot(box, "fout");
       // The form takes nothing meanwhile.
       QTest::keyClick(Item(id_n), Qt::Key_Return);
       QTest::keyClick(box, Qt::Key_Return);

@@ -1,7 +1,6 @@
 // The Help menu: the explanation dialog and the information box.
 #include <algorithm>
 
-#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,6 +45,7 @@ TEST_P(UitlegTest, OpensModalAndClosesWithoutTouchingTheForm) {
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), "OK");
     EXPECT_TRUE(ok->isDefault());
+    SaveScreenshot(dialog, "uitleg");
     switch (GetParam()) {
       case CloseUitleg::OkButton: QTest::mouseClick(ok, Qt::LeftButton); break;
       case CloseUitleg::Enter: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
@@ -81,6 +81,7 @@ TEST_F(MainWindowTest, InfoShowsFourLinesWithTheThirdEmpty) {
               QStringList({"Kansberekening bij steekproef", "Binomiale verdeling en afgeleiden", "",
                            "KVT v1.0 (MS-Windows v3.1)"}));
     EXPECT_EQ(box->parentWidget(), Window);
+    SaveScreenshot(box, "info");
     QTest::keyClick(box, Qt::Key_Return);
   });
   Menu("&Info");
@@ -101,22 +102,6 @@ TEST_F(MainWindowTest, RadioButtonsWithTheCommandsNumbersOpenNothing) {
   QTest::qWait(50);
   EXPECT_EQ(ActiveModal(), nullptr);
   EXPECT_EQ(CheckedIn(id_LT, id_GT), std::vector<int>{id_LT});
-}
-
-// Pictures of the form and of the explanation, for looking at.
-TEST_F(MainWindowTest, SavesScreenshots) {
-  const QString dir = QStringLiteral(KVT_SCREENSHOT_DIR);
-  QDir().mkpath(dir);
-  Type(id_n, "10");
-  Type(id_k, "3");
-  Type(id_p, "0.5");
-  QTest::mouseClick(Button(id_Bereken), Qt::LeftButton);
-  EXPECT_TRUE(Window->grab().save(dir + "/main-window.png"));
-  OnModal([&](QWidget* dialog) {
-    EXPECT_TRUE(dialog->grab().save(dir + "/uitleg.png"));
-    QTest::keyClick(dialog, Qt::Key_Escape);
-  });
-  Menu("&Uitleg");
 }
 
 }  // namespace

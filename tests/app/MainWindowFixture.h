@@ -1,8 +1,10 @@
 // A started calculator: the application object initialised, its main
 // window shown and active. Each test ends with the application's Done.
+// The tests save screenshots of what they check in KVT_SCREENSHOT_DIR.
 #pragma once
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -74,6 +76,12 @@ class MainWindowTest : public ::testing::Test {
     FAIL() << "no menu item " << ItemText;
   }
   bool Closed() const { return G_Application.MainWindow == nullptr; }
+  // A picture of Shown as Name.png, for review.
+  static void SaveScreenshot(QWidget* Shown, const char* Name) {
+    const QString dir = QStringLiteral(KVT_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(Shown->grab().save(dir + "/" + Name + ".png")) << Name;
+  }
 
   QWidget* Window = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/T_MainWindow.h"
+#include "form/DlgLimits.h"
 #include "form/FieldText.h"
 #include "form/NumberText.h"
 #include "form/T_MainDlgBuf.h"
@@ -50,16 +51,16 @@ bool ReadLong(std::string_view Text, Longint& Value, Longint Min, Longint Max) {
 Prediction Predict(const T_MainWindow& w, const T_MainDlgBuf& b) {
   Prediction r{w.n, w.k, w.Npop, w.p, b.Opt_Onafh == bf_Checked, b.Opt_Zoek == bf_Checked,
                Selected(b.Opt_Oper, w.Oper), Selected(b.Opt_Meth, w.Meth)};
-  if (!ReadLong(FieldText(b.Str_n), r.n, 0, 99999)) {
+  if (!ReadLong(FieldText(b.Str_n), r.n, C_Min_n, C_Max_n)) {
     r.message = "n ongeldig";
-  } else if (!ReadLong(FieldText(b.Str_k), r.k, 0, r.n)) {
+  } else if (!ReadLong(FieldText(b.Str_k), r.k, C_Min_k, r.n)) {
     r.message = "k ongeldig";
-  } else if (const auto p = TextToReal(FieldText(b.Str_p)); !p || !(*p >= 0 && *p <= 1)) {
+  } else if (const auto p = TextToReal(FieldText(b.Str_p)); !p || !(*p >= C_Min_p && *p <= C_Max_p)) {
     r.message = "p ongeldig";
   } else {
     r.p = *p;
     if ((!r.OptOnafh || r.Meth == id_Hypergeometrisch) &&
-        !ReadLong(FieldText(b.Str_Npop), r.Npop, r.n, MaxLongint))
+        !ReadLong(FieldText(b.Str_Npop), r.Npop, r.n, C_Max_Npop))
       r.message = "N ongeldig";
   }
   return r;

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "core/T_MainWindow.h"
+#include "form/T_MainDlgBuf.h"
+#include "methods/NormaalRelatie.h"
+#include "methods/Relatie.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -146,6 +149,21 @@ TEST(MethodMapping, HypergeometricIgnoresIndependence) {
   a.HyperGeometrisch();
   b.HyperGeometrisch();
   EXPECT_EQ(a.kans, b.kans);
+}
+
+// A code outside its group comes from no form: the program stops with a
+// report instead of leaving P as it was.
+TEST(MethodMappingDeathTest, UnknownCodesStopTheProgram) {
+  const auto range = [](Longint, Longint) { return 0.5L; };
+  const auto term = [](Longint) { return 0.5L; };
+  EXPECT_DEATH(KansVoorRelatie(id_GT + 1, 1, 2, range, term), "interne fout: onbekende relatie 115");
+  EXPECT_DEATH(NormaalRelatie(id_LT - 1, 1, 1, 0), "interne fout: onbekende relatie 109");
+
+  T_MainWindow w(nullptr, DLG_MAINWIN);
+  w.DlgBuf().Opt_Meth.Select(0);  // no method button checked: the record's method stays
+  w.Meth = 0;
+  TMessage msg;
+  EXPECT_DEATH(w.IDBereken(msg), "interne fout: onbekende methode 0");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/TApplication.h"
 #include "platform/TControls.h"
 #include "platform/TDialog.h"
+#include "platform/TResource.h"
 #include "platform/TWindowSystem.h"
 
 namespace {
@@ -171,6 +172,21 @@ TEST_F(CommandRoutingTest, CancelOfTheMainWindowClosesItAndPostsQuit) {
   window->DispatchMsg(wm_Close, close);
   EXPECT_EQ(application.MainWindow, nullptr);
   EXPECT_EQ(system.QuitCode, 0);
+}
+
+// The program's resources are named by ids; a name given as a string finds
+// none of them, and an empty one is not the id 0.
+TEST(ResourceNames, OnlyAnIdFindsADialog) {
+  const TDlgTemplate dialogs[] = {
+      {0, 0, 0, 0, 10, 10, 0, nullptr, "nul", 0, nullptr, {}},
+      {1, 0, 0, 0, 10, 10, 0, nullptr, "een", 0, nullptr, {}},
+  };
+  const TResourceTable resources{dialogs, {}, {}};
+  EXPECT_EQ(resources.FindDialog(0), &dialogs[0]);
+  EXPECT_EQ(resources.FindDialog(1), &dialogs[1]);
+  EXPECT_EQ(resources.FindDialog(2), nullptr);
+  EXPECT_EQ(resources.FindDialog(""), nullptr);
+  EXPECT_EQ(resources.FindDialog("een"), nullptr);
 }
 
 }  // namespace

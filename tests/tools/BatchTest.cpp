@@ -32,6 +32,8 @@ TEST(KvtCalcBatch, GoodAndBadRowsInOrder) {
       "10,9,,,,,0,\r\n"
       "10,9,,,,hypergeometrisch,,\r\n"
       "123456,,,,,,,\r\n"
+      "5,123456,2,0.5,,,,\r\n"              // N not read: its text does not count
+      "5,123456,2,0.5,,,0,\r\n"             // N read
       "1\0,,,,,,,\r\n"s
       "5,,2,0.5,,\"x\"\"y";                 // quote still open at the end
   const std::string expected = kOutHeader +
@@ -49,6 +51,8 @@ TEST(KvtCalcBatch, GoodAndBadRowsInOrder) {
       "10,9,,,,,0,,,,,N ongeldig\n"
       "10,9,,,,hypergeometrisch,,,,,,N ongeldig\n"
       "123456,,,,,,,,,,,n ongeldig\n"
+      "5,123456,2,0.5,,,,,0.31250,3.12500000000000000000e-01,binomiaal-formule,\n"
+      "5,123456,2,0.5,,,0,,,,,N ongeldig\n"
       "1\0,,,,,,,,,,,n ongeldig\n"s
       "5,,2,0.5,,\"x\"\"y\",,,,,,regel ongeldig\n";
   const ProgramRun run = Batch(input);

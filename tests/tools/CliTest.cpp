@@ -51,7 +51,16 @@ const CliCase kCases[] = {
     {"PTooLong", {"-p", "0.123456"}, 2, "", "p ongeldig\n"},
     {"TooLongKeepsFieldOrder", {"-n", "abc", "-k", "123456"}, 2, "", "n ongeldig\n"},
     {"TooLongKAfterGoodN", {"-n", "5", "-k", "123456", "-p", "2"}, 2, "", "k ongeldig\n"},
-    {"NTooLongEvenWhenNotRead", {"-N", "123456"}, 2, "", "N ongeldig\n"},
+    // N is read only where the form reads it: there too long is bad, elsewhere
+    // it counts as little as any other text.
+    {"NTooLongNotRead", {"-n", "5", "-k", "2", "-p", "0.5", "-N", "123456"}, 0,
+     "P = 0.31250\nmethode: Binomiale verdeling, formule\n", ""},
+    {"NNotANumberNotRead", {"-n", "5", "-k", "2", "-p", "0.5", "-N", "abc"}, 0,
+     "P = 0.31250\nmethode: Binomiale verdeling, formule\n", ""},
+    {"NTooLongReadWhenDependent", {"--afhankelijk", "-n", "5", "-k", "2", "-p", "0.5", "-N", "123456"},
+     2, "", "N ongeldig\n"},
+    {"NTooLongReadWhenHyper", {"--methode", "hypergeometrisch", "-n", "5", "-N", "123456"}, 2, "",
+     "N ongeldig\n"},
 
     // The method actually used after "Zoek methode".
     {"ZoekBinomiaalNormaal", {"-n", "20", "-k", "10", "-p", "0.5", "--zoek"}, 0,

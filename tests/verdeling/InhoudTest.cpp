@@ -19,15 +19,15 @@ struct BereikCase {
 
 // Exactly the counts the summing methods add up, the empty ones included.
 const BereikCase kBereiken[] = {
-    {id_LT, 4, 10, 0, 3},   {id_LE, 4, 10, 0, 4},    {id_EQ, 4, 10, 4, 4},
-    {id_GE, 4, 10, 4, 10},  {id_GT, 4, 10, 5, 10},   {id_LT, 0, 10, 0, -1},
-    {id_GT, 10, 10, 11, 10}, {id_LE, 10, 10, 0, 10}, {id_GE, 0, 10, 0, 10},
-    {id_LT, 0, 0, 0, -1},   {id_GT, 0, 0, 1, 0},     {id_EQ, 0, 0, 0, 0},
+    {id_LT, 4, 10, 0, 3},  {id_LE, 4, 10, 0, 4},  {id_EQ, 4, 10, 4, 4},    {id_GE, 4, 10, 4, 10},
+    {id_GT, 4, 10, 5, 10}, {id_LT, 0, 10, 0, -1}, {id_GT, 10, 10, 11, 10}, {id_LE, 10, 10, 0, 10},
+    {id_GE, 0, 10, 0, 10}, {id_LT, 0, 0, 0, -1},  {id_GT, 0, 0, 1, 0},     {id_EQ, 0, 0, 0, 0},
 };
 
 TEST(Inhoud, ShadesExactlyTheRangeTheMethodSums) {
   for (const BereikCase& c : kBereiken) {
-    const T_Inhoud inh = VerdelingInhoud(Berekend({id_BinomiaalFormule, c.oper, c.n, 0, c.k, 0.5L}));
+    const T_Inhoud inh =
+        VerdelingInhoud(Berekend({id_BinomiaalFormule, c.oper, c.n, 0, c.k, 0.5L}));
     EXPECT_EQ(inh.gearceerd.lo, c.lo) << int(c.oper) << " k = " << c.k << " n = " << c.n;
     EXPECT_EQ(inh.gearceerd.hi, c.hi) << int(c.oper) << " k = " << c.k << " n = " << c.n;
   }
@@ -158,18 +158,16 @@ TEST(Inhoud, TitleAndAxisLabels) {
       VerdelingInhoud(Berekend({id_Hypergeometrisch, id_EQ, 5, 20, 1, 0.25L, false}));
   EXPECT_EQ(hyper.titel[0], "Hypergeometrische verdeling: N = 20, n = 5, M = 5");
   EXPECT_EQ(hyper.titel.size(), 2u);
-  const T_Inhoud poisson =
-      VerdelingInhoud(Berekend({id_PoissonFormule, id_EQ, 50, 0, 2, 0.04L}));
+  const T_Inhoud poisson = VerdelingInhoud(Berekend({id_PoissonFormule, id_EQ, 50, 0, 2, 0.04L}));
   EXPECT_EQ(poisson.titel[0], "Poisson verdeling, formule: λ = n·p = 2.00000, n = 50");
 }
 
 TEST(Inhoud, TableTextAndCsv) {
   const T_Inhoud inh = VerdelingInhoud(Berekend({id_BinomiaalFormule, id_EQ, 2, 0, 1, 0.5L}));
-  EXPECT_EQ(TabelCsv(inh.tabel),
-            "i,P_is,P_tm,P_vanaf\n"
-            "0,0.25000,0.25000,1.00000\n"
-            "1,0.50000,0.75000,0.75000\n"
-            "2,0.25000,1.00000,0.25000\n");
+  EXPECT_EQ(TabelCsv(inh.tabel), "i,P_is,P_tm,P_vanaf\n"
+                                 "0,0.25000,0.25000,1.00000\n"
+                                 "1,0.50000,0.75000,0.75000\n"
+                                 "2,0.25000,1.00000,0.25000\n");
   EXPECT_EQ(TabelTekst(inh.tabel, 1, 2, '\t'), "1\t0.50000\t0.75000\t0.75000\n");
   EXPECT_EQ(inh.rijVanK, 1u);
 }

@@ -21,10 +21,14 @@ struct GridCase {
 
 const GridCase kGrids[] = {
     {"independent", {id_BinomiaalFormule, id_LE, 100, 0, 30, 0.3L}, id_BinomiaalFormule, false},
-    {"dependent", {id_BinomiaalNormaal, id_GE, 50, 400, 20, 0.3L, false}, id_Hypergeometrisch,
+    {"dependent",
+     {id_BinomiaalNormaal, id_GE, 50, 400, 20, 0.3L, false},
+     id_Hypergeometrisch,
      true},
-    {"independent, hypergeometric by hand", {id_Hypergeometrisch, id_EQ, 5, 20, 1, 0.25L},
-     id_BinomiaalFormule, true},
+    {"independent, hypergeometric by hand",
+     {id_Hypergeometrisch, id_EQ, 5, 20, 1, 0.25L},
+     id_BinomiaalFormule,
+     true},
     {"empty ranges", {id_PoissonFormule, id_GT, 12, 0, 12, 0.5L}, id_BinomiaalFormule, false},
     {"start record", {id_BinomiaalFormule, id_EQ, 0, 0, 0, 0}, id_BinomiaalFormule, false},
 };

@@ -37,7 +37,8 @@ const VormCase kVormen[] = {
     {"hypergeometric wide", {id_Hypergeometrisch, id_LE, 50000, 99999, 25000, 0.5L, false}},
     {"hypergeometric small", {id_Hypergeometrisch, id_EQ, 5, 20, 1, 0.25L, false}},
     {"hypergeometric, k outside support", {id_Hypergeometrisch, id_EQ, 5, 20, 3, 0.05L, false}},
-    {"hypergeometric, whole population", {id_Hypergeometrisch, id_EQ, 99999, 99999, 7, 0.5L, false}},
+    {"hypergeometric, whole population",
+     {id_Hypergeometrisch, id_EQ, 99999, 99999, 7, 0.5L, false}},
     {"hypergeometric, M = N", {id_Hypergeometrisch, id_GE, 40, 100, 40, 1, false}},
 };
 
@@ -77,7 +78,7 @@ TEST(Staven, SumToOneOverTheSupportAndMatchTheLibrary) {
     const Extended boven = v.soort == T_Soort::Poisson ? Cumulatief(v, b.n + 1, MaxLongint) : 0;
     EXPECT_NEAR(std::accumulate(s.begin(), s.end(), boven), 1.0L, 1e-12L) << c.what;
     for (Longint i = 0; i <= b.n; i += 1 + b.n / 97) {
-      const Extended t = v.soort == T_Soort::Poisson ? Poisson(v.lambda, i)
+      const Extended t = v.soort == T_Soort::Poisson    ? Poisson(v.lambda, i)
                          : v.soort == T_Soort::HyperGeo ? HyperGeo(v.Npop, v.n, v.M, i)
                                                         : Binomiaal(v.n, i, v.p);
       EXPECT_NEAR(s[std::size_t(i)], t, 1e-14L * t + 1e-300L) << c.what << ", i = " << i;

@@ -107,7 +107,8 @@ bool ParseArgs(int argc, const char* const* argv, Options& Opts, std::string& Er
     }
   }
   // The batch takes every input from its CSV.
-  if (Opts.Batch && (formGiven || Opts.Precies || Opts.Alle || Opts.Tabel || Opts.Methoden || Opts.Csv)) {
+  if (Opts.Batch &&
+      (formGiven || Opts.Precies || Opts.Alle || Opts.Tabel || Opts.Methoden || Opts.Csv)) {
     Error = "--batch neemt alle invoer uit de CSV en geen andere opties";
     return false;
   }

@@ -9,7 +9,9 @@
 FormResult RunForm(const FormInput& Input) {
   T_MainWindow w(nullptr, DLG_MAINWIN);
   T_MainDlgBuf& buf = w.DlgBuf();
-  const bool typed = FillDlgBuf(buf, Input);
+  // A refused text reads as no number where the form reads it, and does
+  // not count where the form does not read it (N, mostly).
+  FillDlgBuf(buf, Input);
 
   FormResult result;
   {
@@ -18,9 +20,6 @@ FormResult RunForm(const FormInput& Input) {
     w.IDBereken(msg);
     if (!capture.Shown.empty()) result.Message = capture.Shown.front().Text;
   }
-  // n, k and p are always read, so a refused one has been reported; a
-  // refused N is reported here where the form does not read N.
-  if (result.Message.empty() && !typed) result.Message = "N ongeldig";
   if (!result.Message.empty()) return result;
 
   result.Ok = true;

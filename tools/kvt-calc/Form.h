@@ -21,7 +21,8 @@ struct FormResult {
 };
 
 // A text longer than its field takes (or holding a null character) cannot
-// be typed: it counts as a bad text of that field. The first bad field in
-// the order n, k, p, N gives the message; such an N does so even where the
-// form would not read N.
+// be typed: it counts as a bad text of that field where the form reads the
+// field, and as nothing where it does not (N when drawing is independent
+// and the method is not the hypergeometric one), like any other text
+// there. The first bad field in the order n, k, p, N gives the message.
 FormResult RunForm(const FormInput& Input);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/ProgrammingError.h"
+
 namespace {
 
 // Indexed by code minus the first code of the group.
@@ -18,7 +20,8 @@ std::optional<int> CodeOf(const std::array<const char*, 5>& Names, int First, st
 
 const char* NameOf(const std::array<const char*, 5>& Names, int First, int Code) {
   const int i = Code - First;
-  return i >= 0 && i < int(Names.size()) ? Names[i] : "";
+  if (i < 0 || i >= int(Names.size())) ProgrammingError("onbekende code", Code);
+  return Names[i];
 }
 
 }  // namespace
