@@ -1,7 +1,6 @@
 #include "core/T_MainWindow.h"
 #include "form/FieldText.h"
-#include "form/KansTekst.h"
-#include "form/NumberText.h"
+#include "form/FormText.h"
 #include "form/SetCheck.h"
 #include "form/T_MainDlgBuf.h"
 
@@ -10,11 +9,11 @@
 // every check box and radio button set on or off.
 void T_MainWindow::DlgImport() {
   T_MainDlgBuf& buf = DlgBuf();
-  StoreText(buf.Str_n, LongToText(n, C_MaxLongStr));
-  StoreText(buf.Str_k, LongToText(k, C_MaxLongStr));
-  StoreText(buf.Str_Npop, LongToText(Npop, C_MaxLongStr));
-  StoreText(buf.Str_p, RealToText(p, 7, 5, C_MaxRealStr));
-  StoreText(buf.Str_kans, KansTekst(kans));
+  StoreText(buf.Str_n, FormLongText(n));
+  StoreText(buf.Str_k, FormLongText(k));
+  StoreText(buf.Str_Npop, FormLongText(Npop));
+  StoreText(buf.Str_p, FormRealText(p));
+  StoreText(buf.Str_kans, FormRealText(kans));
   buf.Opt_Onafh = SetCheck(OptOnafh);
   buf.Opt_Zoek = SetCheck(OptZoek);
   buf.Opt_Oper.Select(Oper);

@@ -1,7 +1,7 @@
 #include "verdeling/Methoden.h"
 
 #include "core/T_MainWindow.h"
-#include "form/KansTekst.h"
+#include "form/FormText.h"
 #include "resources/Labels.h"
 #include "resources/ResourceIds.h"
 #include "verdeling/GetalTekst.h"
@@ -44,7 +44,7 @@ T_Methoden Methoden(const T_Berekening& B) {
       w.Oper = T_Oper(o);
       w.BerekenMet(r.Meth);
       r.kans[Index(w.Oper)] = w.kans;
-      r.tekst[Index(w.Oper)] = KansTekst(w.kans);
+      r.tekst[Index(w.Oper)] = FormRealText(w.kans);
     }
   }
   const Extended exact = Rij(m, m.referentie).kans[Index(B.Oper)];

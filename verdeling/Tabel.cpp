@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "form/KansTekst.h"
+#include "form/FormText.h"
 #include "form/NumberText.h"
 #include "math/Termen.h"
 
@@ -23,8 +23,8 @@ std::vector<T_Tabelregel> Tabel(const T_Verdeling& V, T_Bereik R,
 }
 
 std::array<std::string, 4> TabelTeksten(const T_Tabelregel& Regel) {
-  return {LongToText(Regel.i, 11), KansTekst(Regel.is), KansTekst(Regel.tm),
-          KansTekst(Regel.vanaf)};
+  return {LongToText(Regel.i, 11), FormRealText(Regel.is), FormRealText(Regel.tm),
+          FormRealText(Regel.vanaf)};
 }
 
 std::string TabelTekst(const std::vector<T_Tabelregel>& Regels, std::size_t van, std::size_t tot,

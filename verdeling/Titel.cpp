@@ -1,6 +1,6 @@
 #include "verdeling/Titel.h"
 
-#include "form/KansTekst.h"
+#include "form/FormText.h"
 #include "methods/MethodeParameters.h"
 #include "resources/Labels.h"
 #include "verdeling/GetalTekst.h"
@@ -36,7 +36,7 @@ std::vector<std::string> Titel(const T_Berekening& B, const T_Verdeling& V, cons
   std::vector<std::string> regels;
   regels.push_back(std::string(MethodeLabel(B.Meth)) + ": " + Parameters(B, V));
   regels.push_back(std::string(RelatieLabel(B.Oper)) + " met k = " + Geheel(B.k) +
-                   ": P = " + KansTekst(B.kans));
+                   ": P = " + FormRealText(B.kans));
   if (B.Meth != M.referentie) {
     const T_MethodeRij& exact = Rij(M, M.referentie);
     const std::size_t o = static_cast<std::size_t>(B.Oper - id_LT);

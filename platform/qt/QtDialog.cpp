@@ -171,20 +171,22 @@ TQtDialog::TQtDialog(const TDlgTemplate& Template, const TResourceTable& Resourc
   else
     setFixedSize(size);
 
-  // The position is the screen's, or that of the owner's client area.
-  QPoint origin(0, 0);
-  if (auto* owner = dynamic_cast<TQtDialog*>(Owner))
-    origin = owner->Client()->mapToGlobal(QPoint(0, 0));
-  else if (Owner)
-    origin = Owner->mapToGlobal(QPoint(0, 0));
-  move(origin + QPoint(units.X(Template.x), units.Y(Template.y)));
+  move(OriginIn(Owner) + QPoint(units.X(Template.x), units.Y(Template.y)));
   if (Modal) setWindowModality(Owner ? Qt::WindowModal : Qt::ApplicationModal);
+  FocusFirstTabStop();
+}
 
-  // The focus starts on the first tab stop.
+QPoint TQtDialog::OriginIn(QWidget* Owner) {
+  if (auto* owner = dynamic_cast<TQtDialog*>(Owner)) return owner->Client()->mapToGlobal(QPoint(0, 0));
+  if (Owner) return Owner->mapToGlobal(QPoint(0, 0));
+  return QPoint(0, 0);
+}
+
+void TQtDialog::FocusFirstTabStop() {
   for (const TControl& control : controls_)
     if ((control.Template->Style & ws_TabStop) && control.Widget->focusPolicy() != Qt::NoFocus) {
       control.Widget->setFocus(Qt::OtherFocusReason);
-      break;
+      return;
     }
 }
 

@@ -48,6 +48,11 @@ class TQtDialog final : public QDialog {
   };
 
   void BuildMenu(const TMenuTemplate& Menu);
+  // Where a dialog's position counts from: the screen's corner, or that of
+  // the owner's client area.
+  static QPoint OriginIn(QWidget* Owner);
+  // The focus starts on the first tab stop.
+  void FocusFirstTabStop();
   void BuildControls(const TDlgTemplate& Template, const TDialogUnits& Units);
   // One factory a control kind: each makes the widget on the client area
   // and, for the controls that window objects address, its peer. Radio

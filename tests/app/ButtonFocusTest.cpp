@@ -1,6 +1,5 @@
 // A focused push button shows a focus rectangle; the default button keeps
 // its heavier border. The pictures are saved for looking at.
-#include <QDir>
 #include <QImage>
 #include <QPushButton>
 
@@ -9,17 +8,14 @@
 namespace {
 
 QImage Picture(QWidget* Widget, const QString& Name) {
-  const QString dir = QStringLiteral(KVT_SCREENSHOT_DIR);
-  QDir().mkpath(dir);
-  QImage image = Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  image.save(dir + "/" + Name + ".png");
-  return image;
+  return SaveScreenshot(Widget, Name).convertToFormat(QImage::Format_RGB32);
 }
 
 // How dark the border is halfway down the left edge (0 black, 255 white).
 int BorderLightness(const QImage& Image) {
   int darkest = 255;
-  for (int x = 0; x < 3; ++x) darkest = std::min(darkest, qGray(Image.pixel(x, Image.height() / 2)));
+  for (int x = 0; x < 3; ++x)
+    darkest = std::min(darkest, qGray(Image.pixel(x, Image.height() / 2)));
   return darkest;
 }
 

@@ -4,7 +4,6 @@
 // program also runs with QT_SCALE_FACTOR=2.
 #include <memory>
 
-#include <QDir>
 #include <QImage>
 #include <QStyleOptionFrame>
 
@@ -24,7 +23,9 @@ const std::vector<FieldTexts> kFields = {
     {id_p, {"0.00000", "1.00000", "-0.0000", "0.99999", ".123456", "0.88888", "+0.5000"}},
 };
 
-QImage Render(QWidget* Widget) { return Widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Render(QWidget* Widget) {
+  return Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // The pixels of Image that differ from Empty (the same widget without
 // text) inside Area; every other pixel black.
@@ -55,7 +56,9 @@ std::pair<int, int> DifferingColumns(const QImage& A, const QImage& B) {
 QRect ContentsRect(QLineEdit* Edit) {
   QStyleOptionFrame option;
   option.initFrom(Edit);
-  option.lineWidth = Edit->hasFrame() ? Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Edit) : 0;
+  option.lineWidth = Edit->hasFrame()
+                         ? Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Edit)
+                         : 0;
   return Edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit);
 }
 
@@ -72,8 +75,6 @@ std::unique_ptr<QLineEdit> WideTwin(QLineEdit* Edit) {
 }
 
 TEST_F(MainWindowTest, EveryNumberTextShowsInFullInItsField) {
-  const QString dir = QStringLiteral(KVT_SCREENSHOT_DIR);
-  QDir().mkpath(dir);
   // No focus: no cursor blinking in the pictures.
   Button(id_Bereken)->setFocus();
   for (const FieldTexts& field : kFields) {
@@ -90,7 +91,8 @@ TEST_F(MainWindowTest, EveryNumberTextShowsInFullInItsField) {
     const QImage emptyTwin = Render(twin.get());
     const QRect area(contents.topLeft() * ratio, contents.size() * ratio);
     for (const char* text : field.Texts) {
-      SCOPED_TRACE(testing::Message() << "field " << field.Id << " '" << text << "' scale " << ratio);
+      SCOPED_TRACE(testing::Message()
+                   << "field " << field.Id << " '" << text << "' scale " << ratio);
       // As after typing it: the cursor after the last character.
       edit->setText(QString::fromLatin1(text));
       edit->end(false);
@@ -108,7 +110,7 @@ TEST_F(MainWindowTest, EveryNumberTextShowsInFullInItsField) {
       EXPECT_TRUE(TextPixels(shown, emptyField, area) == TextPixels(free, emptyTwin, area))
           << "the field shifts or cuts the text";
     }
-    edit->grab().save(QStringLiteral("%1/field-%2-scale%3.png").arg(dir).arg(field.Id).arg(ratio));
+    SaveScreenshot(edit, QStringLiteral("field-%1-scale%2").arg(field.Id).arg(ratio));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,15 @@
 #include "gui/VerdelingVenster.h"
 #include "resources/ResourceIds.h"
 #include "tests/platform/QtTestSupport.h"
+
+// Saves a picture of Shown as Name.png, for review, and returns it.
+inline QImage SaveScreenshot(QWidget* Shown, const QString& Name) {
+  const QString dir = QStringLiteral(KVT_SCREENSHOT_DIR);
+  QDir().mkpath(dir);
+  const QImage image = Shown->grab().toImage();
+  EXPECT_TRUE(image.save(dir + "/" + Name + ".png")) << Name.toStdString();
+  return image;
+}
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -76,12 +86,6 @@ class MainWindowTest : public ::testing::Test {
     FAIL() << "no menu item " << ItemText;
   }
   bool Closed() const { return G_Application.MainWindow == nullptr; }
-  // A picture of Shown as Name.png, for review.
-  static void SaveScreenshot(QWidget* Shown, const char* Name) {
-    const QString dir = QStringLiteral(KVT_SCREENSHOT_DIR);
-    QDir().mkpath(dir);
-    EXPECT_TRUE(Shown->grab().save(dir + "/" + Name + ".png")) << Name;
-  }
 
   QWidget* Window = nullptr;
 };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/fuzz/FuzzCheck.h"
+#include "tools/kvt-calc/BatchHeader.h"
 #include "tools/kvt-calc/BatchRow.h"
 #include "tools/kvt-calc/CsvRow.h"
 #include "tools/kvt-calc/CsvWrite.h"
@@ -37,8 +38,10 @@ std::vector<CsvRow> SplitPlain(const std::string& Text, std::size_t MaxBytes) {
         continue;
       }
       --left;
-      if (Text[i] == ',') row.Cells.emplace_back();
-      else row.Cells.back() += Text[i];
+      if (Text[i] == ',')
+        row.Cells.emplace_back();
+      else
+        row.Cells.back() += Text[i];
     }
     if (i < Text.size()) i += Text.compare(i, 2, "\r\n") == 0 ? 2 : 1;
     rows.push_back(std::move(row));
@@ -64,9 +67,22 @@ CsvRow ReadOne(const std::string& Text) {
   return row;
 }
 
+// The header with every column in the order of the column table.
+const BatchLayout& AllColumns() {
+  static const BatchLayout layout = [] {
+    std::vector<std::string> names;
+    for (const BatchColumn& column : C_BatchColumns) names.emplace_back(column.Name);
+    BatchLayout made;
+    std::string error;
+    FUZZ_CHECK(MakeBatchLayout(names, ',', made, error), "%s", error.c_str());
+    return made;
+  }();
+  return layout;
+}
+
 void CheckBatchRow(const CsvRow& Row) {
   std::string out;
-  AppendBatchRow(Row, out);
+  AppendBatchRow(Row, AllColumns(), out);
   const CsvRow back = ReadOne(out);
   FUZZ_CHECK(!back.Malformed && back.Cells.size() == 12, "output '%s'", out.c_str());
   for (std::size_t i = 0; i < 8; ++i) {

@@ -2,12 +2,12 @@
 // without the catalogue Qt stays English and nothing fails.
 #include <memory>
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <gtest/gtest.h>
 
 #include "platform/qt/QtTranslation.h"
 #include "tests/platform/QtTestSupport.h"

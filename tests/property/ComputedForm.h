@@ -10,7 +10,7 @@
 
 #include "core/T_MainWindow.h"
 #include "form/FieldText.h"
-#include "form/NumberText.h"
+#include "form/FormText.h"
 #include "form/T_MainDlgBuf.h"
 
 inline bool IsExactMethod(T_Meth Meth) {
@@ -44,11 +44,11 @@ inline std::string ComputedFormFault(const T_MainWindow& w) {
 
   const std::string_view shown = FieldText(buf.Str_kans);
   if (shown.size() != 7) return "P is not shown in 7 characters";
-  if (shown != RealToText(w.kans, 7, 5, C_MaxRealStr)) return "P shown is not kans";
-  if (FieldText(buf.Str_n) != LongToText(w.n, C_MaxLongStr) ||
-      FieldText(buf.Str_k) != LongToText(w.k, C_MaxLongStr) ||
-      FieldText(buf.Str_Npop) != LongToText(w.Npop, C_MaxLongStr) ||
-      FieldText(buf.Str_p) != RealToText(w.p, 7, 5, C_MaxRealStr))
+  if (shown != FormRealText(w.kans)) return "P shown is not kans";
+  if (FieldText(buf.Str_n) != FormLongText(w.n) ||
+      FieldText(buf.Str_k) != FormLongText(w.k) ||
+      FieldText(buf.Str_Npop) != FormLongText(w.Npop) ||
+      FieldText(buf.Str_p) != FormRealText(w.p))
     return "inputs are not shown in their canonical texts";
   return {};
 }

@@ -17,44 +17,44 @@ ProgramRun Batch(const std::string& input) { return RunProgram(KVT_CALC, {"--bat
 
 TEST(KvtCalcBatch, GoodAndBadRowsInOrder) {
   const std::string input = kHeader + "\r\n"s +
-      ",,,,,,,\r\n"                         // the start values
-      "20,,10,0.5,le,,,\r\n"
-      "abc,,,,,,,\r\n"
-      "1,2,1,0.5,eq,,0,1\r\n"               // chosen: hypergeometric
-      "\r\n"                                // an empty line is no row
-      "1,2\r\n"
-      "1,2,3,4,5,6,7,8,9\r\n"
-      "\"1,5\",,,,,,,\r\n"
-      "5,,2,0.5,xx,,,\r\n"
-      "5,,2,0.5,,xx,,\r\n"
-      "5,,2,0.5,,,2,\r\n"
-      "5,,2,0.5,,,,ja\r\n"
-      "10,9,,,,,0,\r\n"
-      "10,9,,,,hypergeometrisch,,\r\n"
-      "123456,,,,,,,\r\n"
-      "5,123456,2,0.5,,,,\r\n"              // N not read: its text does not count
-      "5,123456,2,0.5,,,0,\r\n"             // N read
-      "1\0,,,,,,,\r\n"s
-      "5,,2,0.5,,\"x\"\"y";                 // quote still open at the end
-  const std::string expected = kOutHeader +
-      ",,,,,,,,1.00000,1.00000000000000000000e+00,binomiaal-formule,\n"
-      "20,,10,0.5,le,,,,0.58810,5.88098526000976562500e-01,binomiaal-formule,\n"
-      "abc,,,,,,,,,,,n ongeldig\n"
-      "1,2,1,0.5,eq,,0,1,0.50000,5.00000000000000000000e-01,hypergeometrisch,\n"
-      "1,2,,,,,,,,,,aantal kolommen ongeldig\n"
-      "1,2,3,4,5,6,7,8,,,,aantal kolommen ongeldig\n"
-      "\"1,5\",,,,,,,,,,,n ongeldig\n"
-      "5,,2,0.5,xx,,,,,,,relatie ongeldig\n"
-      "5,,2,0.5,,xx,,,,,,methode ongeldig\n"
-      "5,,2,0.5,,,2,,,,,onafhankelijk ongeldig\n"
-      "5,,2,0.5,,,,ja,,,,zoek ongeldig\n"
-      "10,9,,,,,0,,,,,N ongeldig\n"
-      "10,9,,,,hypergeometrisch,,,,,,N ongeldig\n"
-      "123456,,,,,,,,,,,n ongeldig\n"
-      "5,123456,2,0.5,,,,,0.31250,3.12500000000000000000e-01,binomiaal-formule,\n"
-      "5,123456,2,0.5,,,0,,,,,N ongeldig\n"
-      "1\0,,,,,,,,,,,n ongeldig\n"s
-      "5,,2,0.5,,\"x\"\"y\",,,,,,regel ongeldig\n";
+                            ",,,,,,,\r\n"  // the start values
+                            "20,,10,0.5,le,,,\r\n"
+                            "abc,,,,,,,\r\n"
+                            "1,2,1,0.5,eq,,0,1\r\n"  // chosen: hypergeometric
+                            "\r\n"                   // an empty line is no row
+                            "1,2\r\n"
+                            "1,2,3,4,5,6,7,8,9\r\n"
+                            "\"1,5\",,,,,,,\r\n"
+                            "5,,2,0.5,xx,,,\r\n"
+                            "5,,2,0.5,,xx,,\r\n"
+                            "5,,2,0.5,,,2,\r\n"
+                            "5,,2,0.5,,,,ja\r\n"
+                            "10,9,,,,,0,\r\n"
+                            "10,9,,,,hypergeometrisch,,\r\n"
+                            "123456,,,,,,,\r\n"
+                            "5,123456,2,0.5,,,,\r\n"   // N not read: its text does not count
+                            "5,123456,2,0.5,,,0,\r\n"  // N read
+                            "1\0,,,,,,,\r\n"s
+                            "5,,2,0.5,,\"x\"\"y";  // quote still open at the end
+  const std::string expected =
+      kOutHeader + ",,,,,,,,1.00000,1.00000000000000000000e+00,binomiaal-formule,\n"
+                   "20,,10,0.5,le,,,,0.58810,5.88098526000976562500e-01,binomiaal-formule,\n"
+                   "abc,,,,,,,,,,,n ongeldig\n"
+                   "1,2,1,0.5,eq,,0,1,0.50000,5.00000000000000000000e-01,hypergeometrisch,\n"
+                   "1,2,,,,,,,,,,aantal kolommen ongeldig\n"
+                   "1,2,3,4,5,6,7,8,,,,aantal kolommen ongeldig\n"
+                   "\"1,5\",,,,,,,,,,,n ongeldig\n"
+                   "5,,2,0.5,xx,,,,,,,relatie ongeldig\n"
+                   "5,,2,0.5,,xx,,,,,,methode ongeldig\n"
+                   "5,,2,0.5,,,2,,,,,onafhankelijk ongeldig\n"
+                   "5,,2,0.5,,,,ja,,,,zoek ongeldig\n"
+                   "10,9,,,,,0,,,,,N ongeldig\n"
+                   "10,9,,,,hypergeometrisch,,,,,,N ongeldig\n"
+                   "123456,,,,,,,,,,,n ongeldig\n"
+                   "5,123456,2,0.5,,,,,0.31250,3.12500000000000000000e-01,binomiaal-formule,\n"
+                   "5,123456,2,0.5,,,0,,,,,N ongeldig\n"
+                   "1\0,,,,,,,,,,,n ongeldig\n"s
+                   "5,,2,0.5,,\"x\"\"y\",,,,,,regel ongeldig\n";
   const ProgramRun run = Batch(input);
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out, expected);
@@ -65,17 +65,88 @@ TEST(KvtCalcBatch, HeaderOnlyAndByteOrderMark) {
   EXPECT_EQ(Batch(kHeader).Out, kOutHeader);
   const ProgramRun run = Batch("\xEF\xBB\xBF"s + kHeader + "\n0,,0,0,,,,\n");
   EXPECT_EQ(run.Status, 0);
-  EXPECT_EQ(run.Out, kOutHeader + "0,,0,0,,,,,1.00000,1.00000000000000000000e+00,binomiaal-formule,\n");
+  EXPECT_EQ(run.Out,
+            kOutHeader + "0,,0,0,,,,,1.00000,1.00000000000000000000e+00,binomiaal-formule,\n");
 }
 
+// The header names the columns a file has, in any order; the output
+// repeats them as given.
+TEST(KvtCalcBatch, ColumnsInAnyOrderAndAnyLeftOut) {
+  struct Case {
+    std::string input, expected;
+  };
+  const Case cases[] = {
+      {"p,k,n,relatie\n0.5,10,20,le\n",
+       "p,k,n,relatie,P,P_precies,methode_gebruikt,fout\n"
+       "0.5,10,20,le,0.58810,5.88098526000976562500e-01,binomiaal-formule,\n"},
+      {"zoek,onafhankelijk,methode,relatie,p,k,N,n\n1,0,,eq,0.5,1,2,1\n",
+       "zoek,onafhankelijk,methode,relatie,p,k,N,n,P,P_precies,methode_gebruikt,fout\n"
+       "1,0,,eq,0.5,1,2,1,0.50000,5.00000000000000000000e-01,hypergeometrisch,\n"},
+      // Left out means the start value, as an empty cell does.
+      {"n\n5\n\n,\n", "n,P,P_precies,methode_gebruikt,fout\n"
+                      "5,1.00000,1.00000000000000000000e+00,binomiaal-formule,\n"
+                      ",,,,aantal kolommen ongeldig\n"},
+      {"k,n\n6,5\n", "k,n,P,P_precies,methode_gebruikt,fout\n6,5,,,,k ongeldig\n"},
+      // The first bad cell in the order n, N, k, p, relatie, methode, onafhankelijk,
+      // zoek gives the message, whatever the file's order.
+      {"zoek,relatie\nja,xx\n",
+       "zoek,relatie,P,P_precies,methode_gebruikt,fout\nja,xx,,,,relatie ongeldig\n"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = Batch(c.input);
+    EXPECT_EQ(run.Status, 0) << c.input;
+    EXPECT_EQ(run.Out, c.expected) << c.input;
+    EXPECT_EQ(run.Err, "") << c.input;
+  }
+}
+
+// As a Dutch spreadsheet saves it: ';' between the cells (the comma is the
+// decimal sign there), CR LF, a UTF-8 byte-order mark. The cells stay the
+// texts the form reads, so a decimal comma is a bad p, and the output uses
+// the file's separator.
+TEST(KvtCalcBatch, ASpreadsheetsSemicolonFile) {
+  const std::string input = "\xEF\xBB\xBFn;N;k;p;relatie;methode;onafhankelijk;zoek\r\n"
+                            "20;;10;0.5;le;;;\r\n"
+                            "20;;10;0,5;le;;;\r\n"
+                            "\"20\";\"\";10;\"0.5\";\"l;e\";;;\r\n"
+                            "50;400;3;0.05;ge;;0;1\r\n"
+                            "20,,10,0.5,le,,,\r\n";
+  const std::string expected =
+      "n;N;k;p;relatie;methode;onafhankelijk;zoek;P;P_precies;methode_gebruikt;fout\n"
+      "20;;10;0.5;le;;;;0.58810;5.88098526000976562500e-01;binomiaal-formule;\n"
+      "20;;10;0,5;le;;;;;;;p ongeldig\n"
+      "20;;10;0.5;\"l;e\";;;;;;;relatie ongeldig\n"
+      "50;400;3;0.05;ge;;0;1;0.46734;4.67337939636667873189e-01;hypergeometrisch;\n"
+      "20,,10,0.5,le,,,;;;;;;;;;;;aantal kolommen ongeldig\n";
+  const ProgramRun run = Batch(input);
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, expected);
+  EXPECT_EQ(run.Err, "");
+}
+
+// A wrong header is a usage error that says what is wrong with it.
 TEST(KvtCalcBatch, WrongHeaderIsUsageError) {
-  for (const std::string& input : {""s, "n,N,k,p,relatie,methode,onafhankelijk\n1,,,,,,\n"s,
-                                  "N,n,k,p,relatie,methode,onafhankelijk,zoek\n"s,
-                                  "n,N,k,p,relatie,methode,onafhankelijk,zoek,P\n"s}) {
-    const ProgramRun run = Batch(input);
-    EXPECT_EQ(run.Status, 64) << input;
-    EXPECT_EQ(run.Out, "") << input;
-    EXPECT_NE(run.Err.find(kHeader), std::string::npos) << input;
+  struct Case {
+    std::string input, message;
+  };
+  const std::string known = "; de kolommen zijn "s + kHeader + "\n";
+  const Case cases[] = {
+      {"", "geen kopregel" + known},
+      {"\n\r\n", "geen kopregel" + known},
+      {"n,N,k,p,relatie,methode,onafhankelijk,zoek,P\n",
+       "onbekende kolom \"P\" in de kopregel" + known},
+      {"n;x;k\r\n1;2;3\r\n", "onbekende kolom \"x\" in de kopregel" + known},
+      {"n,,k\n", "onbekende kolom \"\" in de kopregel" + known},
+      {"Relatie\n", "onbekende kolom \"Relatie\" in de kopregel" + known},
+      {"n,k,n\n", "kolom \"n\" staat twee keer in de kopregel\n"},
+      {"zoek;p;\"zoek\"\n", "kolom \"zoek\" staat twee keer in de kopregel\n"},
+      {"\"n\"k,p\n", "kopregel ongeldig" + known},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = Batch(c.input);
+    EXPECT_EQ(run.Status, 64) << c.input;
+    EXPECT_EQ(run.Out, "") << c.input;
+    EXPECT_EQ(run.Err, "kvt-calc: " + c.message) << c.input;
   }
 }
 

@@ -78,14 +78,33 @@ TEST(CsvReadLimit, LongRecordIsCutAndSkipped) {
 }
 
 TEST(CsvWrite, EveryCellReadsBack) {
-  const std::vector<std::string> cells = {
-      "", "plain", " lead", "trail ", "a,b", "\"", "q\"q", "x\r\ny", "\n", "\r", "0.58810", "a\0b"s};
+  const std::vector<std::string> cells = {"",     "plain",  " lead", "trail ", "a,b",     "\"",
+                                          "q\"q", "x\r\ny", "\n",    "\r",     "0.58810", "a\0b"s};
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i) line.push_back(',');
     AppendCsvCell(line, cells[i]);
   }
   EXPECT_EQ(ReadAll(line + "\n"), (std::vector<Row>{{cells}}));
+}
+
+// With ';' between the cells, as spreadsheets write where the comma is the
+// decimal sign, a comma is just text.
+TEST(CsvSemicolon, ReadsAndWritesItsOwnSeparator) {
+  std::istringstream in("0,5;\"a;b\";\"c,d\"\r\n;\n");
+  CsvRow row;
+  ASSERT_TRUE(ReadCsvRow(in, row, C_MaxCsvRowBytes, ';'));
+  EXPECT_EQ(row.Cells, (std::vector<std::string>{"0,5", "a;b", "c,d"}));
+  EXPECT_FALSE(row.Malformed);
+  ASSERT_TRUE(ReadCsvRow(in, row, C_MaxCsvRowBytes, ';'));
+  EXPECT_EQ(row.Cells, (std::vector<std::string>{"", ""}));
+
+  std::string line;
+  for (const char* cell : {"0,5", "a;b", "q\"q"}) {
+    AppendCsvCell(line, cell, ';');
+    line.push_back(';');
+  }
+  EXPECT_EQ(line, "0,5;\"a;b\";\"q\"\"q\";");
 }
 
 TEST(CsvWrite, PlainCellsStayUnquoted) {

@@ -1,8 +1,8 @@
 #include "tools/kvt-calc/Batch.h"
 
 #include <string>
-#include <string_view>
 
+#include "tools/kvt-calc/BatchHeader.h"
 #include "tools/kvt-calc/BatchRow.h"
 #include "tools/kvt-calc/CsvRow.h"
 
@@ -16,43 +16,27 @@ bool IsEmpty(const CsvRow& Row) {
 }
 
 // Reads rows until one that is not empty; false at the end of input.
-bool NextRow(std::istream& In, CsvRow& Row) {
-  while (ReadCsvRow(In, Row))
+bool NextRow(std::istream& In, CsvRow& Row, char Separator) {
+  while (ReadCsvRow(In, Row, C_MaxCsvRowBytes, Separator))
     if (!IsEmpty(Row)) return true;
   return false;
-}
-
-bool IsHeader(CsvRow& Row) {
-  if (Row.Malformed || Row.Cells.size() != C_BatchInputCells) return false;
-  // A spreadsheet may start the file with a UTF-8 byte order mark.
-  constexpr std::string_view bom = "\xEF\xBB\xBF";
-  if (Row.Cells[0].starts_with(bom)) Row.Cells[0].erase(0, bom.size());
-  for (int i = 0; i < C_BatchInputCells; ++i)
-    if (Row.Cells[i] != C_BatchInputColumns[i]) return false;
-  return true;
-}
-
-std::string InputHeader() {
-  std::string line;
-  for (const char* column : C_BatchInputColumns) {
-    if (!line.empty()) line.push_back(',');
-    line.append(column);
-  }
-  return line;
 }
 
 }  // namespace
 
 int RunBatch(std::istream& In, std::ostream& Out, std::ostream& Err) {
-  CsvRow row;
-  if (!NextRow(In, row) || !IsHeader(row)) {
-    Err << "kvt-calc: de kopregel moet zijn: " << InputHeader() << '\n';
+  BatchLayout layout;
+  std::string error;
+  if (!ReadBatchHeader(In, layout, error)) {
+    Err << "kvt-calc: " << error << '\n';
     return 64;
   }
 
-  std::string block = InputHeader() + ",P,P_precies,methode_gebruikt,fout\n";
-  while (NextRow(In, row)) {
-    AppendBatchRow(row, block);
+  std::string block;
+  AppendBatchHeader(layout, block);
+  CsvRow row;
+  while (NextRow(In, row, layout.Separator)) {
+    AppendBatchRow(row, layout, block);
     if (block.size() >= kBlockBytes) {
       Out.write(block.data(), std::streamsize(block.size()));
       block.clear();

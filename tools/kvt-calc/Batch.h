@@ -5,6 +5,7 @@
 #include <ostream>
 
 // Reads the header and then row after row from In, writing each result
-// row to Out as soon as a block is full, so memory stays bounded. Exit
-// status: 0, or 64 (with a message on Err) when the header is wrong.
+// row to Out, with the input's separator, as soon as a block is full, so
+// memory stays bounded. Exit status: 0, or 64 (with a message on Err that
+// names what is wrong) when the header is missing or wrong.
 int RunBatch(std::istream& In, std::ostream& Out, std::ostream& Err);

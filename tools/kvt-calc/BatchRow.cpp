@@ -1,88 +1,63 @@
 #include "tools/kvt-calc/BatchRow.h"
 
-#include <optional>
-#include <string_view>
-
 #include "tools/kvt-calc/CsvWrite.h"
 #include "tools/kvt-calc/Form.h"
 #include "tools/kvt-calc/Names.h"
 #include "tools/kvt-calc/Precies.h"
 
-const char* const C_BatchInputColumns[C_BatchInputCells] = {
-    "n", "N", "k", "p", "relatie", "methode", "onafhankelijk", "zoek"};
-
 namespace {
 
-enum Column { kN, kNpop, kK, kP, kRelatie, kMethode, kOnafh, kZoek };
-
-// An empty number cell leaves the field at its start text.
-std::optional<std::string> Text(const std::string& Cell) {
-  if (Cell.empty()) return std::nullopt;
-  return Cell;
-}
-
-// Reads a selection cell into Value (left unset when empty); false when the
-// cell names nothing.
-template <class T, class Lookup>
-bool Select(const std::string& Cell, std::optional<T>& Value, Lookup Find) {
-  if (Cell.empty()) return true;
-  Value = Find(Cell);
-  return Value.has_value();
-}
-
-std::optional<bool> Flag(std::string_view Cell) {
-  if (Cell == "1") return true;
-  if (Cell == "0") return false;
-  return std::nullopt;
-}
-
-// Fills Input from a well-formed row of eight cells; the message of the
-// first bad selection cell, or nullptr.
-const char* ReadRow(const std::vector<std::string>& c, FormInput& Input) {
-  if (!Select(c[kRelatie], Input.Oper, RelatieCode)) return "relatie ongeldig";
-  if (!Select(c[kMethode], Input.Meth, MethodeCode)) return "methode ongeldig";
-  if (!Select(c[kOnafh], Input.OptOnafh, Flag)) return "onafhankelijk ongeldig";
-  if (!Select(c[kZoek], Input.OptZoek, Flag)) return "zoek ongeldig";
-  Input.n = Text(c[kN]);
-  Input.Npop = Text(c[kNpop]);
-  Input.k = Text(c[kK]);
-  Input.p = Text(c[kP]);
+// Reads a well-formed row of the header's cells into Input, the cells in
+// the order of the column table; the message of the first bad cell, or
+// nullptr.
+const char* ReadRow(const CsvRow& Row, const BatchLayout& Layout, BatchInput& Input) {
+  for (const BatchColumn& column : C_BatchColumns)
+    for (std::size_t i = 0; i < Layout.Columns.size(); ++i)
+      if (Layout.Columns[i] == &column && !Row.Cells[i].empty())
+        if (const char* message = column.Read(Row.Cells[i], Input)) return message;
   return nullptr;
 }
 
 // P, P_precies, methode_gebruikt and fout.
-void AppendResult(const CsvRow& Row, std::string& Out) {
+void AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& Out) {
+  const char sep = Layout.Separator;
   const char* message = nullptr;
-  FormInput input;
+  BatchInput input;
   if (Row.Malformed)
     message = "regel ongeldig";
-  else if (Row.Cells.size() != C_BatchInputCells)
+  else if (Row.Cells.size() != Layout.Columns.size())
     message = "aantal kolommen ongeldig";
   else
-    message = ReadRow(Row.Cells, input);
+    message = ReadRow(Row, Layout, input);
 
-  if (message) {
-    Out.append(",,,").append(message);
+  const FormResult r = message ? FormResult{} : RunForm(input.Form);
+  if (message || !r.Ok) {
+    Out.append(3, sep);
+    AppendCsvCell(Out, message ? message : r.Message, sep);
     return;
   }
-  const FormResult r = RunForm(input);
-  if (!r.Ok) {
-    Out.append(",,,");
-    AppendCsvCell(Out, r.Message);
-    return;
-  }
-  AppendCsvCell(Out, r.Str_kans);
-  Out.append(",").append(PreciesText(r.kans));
-  Out.append(",").append(MethodeNaam(r.Meth)).append(",");
+  AppendCsvCell(Out, r.Str_kans, sep);
+  Out.append(1, sep).append(PreciesText(r.kans));
+  Out.append(1, sep).append(MethodeNaam(r.Meth)).append(1, sep);
 }
 
 }  // namespace
 
-void AppendBatchRow(const CsvRow& Row, std::string& Out) {
-  for (int i = 0; i < C_BatchInputCells; ++i) {
-    if (i < int(Row.Cells.size())) AppendCsvCell(Out, Row.Cells[i]);
-    Out.push_back(',');
+void AppendBatchHeader(const BatchLayout& Layout, std::string& Out) {
+  for (const BatchColumn* column : Layout.Columns) {
+    AppendCsvCell(Out, column->Name, Layout.Separator);
+    Out.push_back(Layout.Separator);
   }
-  AppendResult(Row, Out);
+  for (const char* name : {"P", "P_precies", "methode_gebruikt"})
+    Out.append(name).append(1, Layout.Separator);
+  Out.append("fout\n");
+}
+
+void AppendBatchRow(const CsvRow& Row, const BatchLayout& Layout, std::string& Out) {
+  for (std::size_t i = 0; i < Layout.Columns.size(); ++i) {
+    if (i < Row.Cells.size()) AppendCsvCell(Out, Row.Cells[i], Layout.Separator);
+    Out.push_back(Layout.Separator);
+  }
+  AppendResult(Row, Layout, Out);
   Out.push_back('\n');
 }

@@ -3,14 +3,16 @@
 
 #include <string>
 
+#include "tools/kvt-calc/BatchHeader.h"
 #include "tools/kvt-calc/CsvRow.h"
 
-// The input columns, in order.
-inline constexpr int C_BatchInputCells = 8;
-extern const char* const C_BatchInputColumns[C_BatchInputCells];
+// Appends the output header, with its line end, to Out: the file's column
+// names as the header gave them, then P, P_precies, methode_gebruikt and
+// fout, separated by the file's separator.
+void AppendBatchHeader(const BatchLayout& Layout, std::string& Out);
 
-// Appends the output record for Row, with its line end, to Out: the eight
-// input cells as given (missing ones empty, extra ones dropped), then P,
+// Appends the output record for Row, with its line end, to Out: the input
+// cells as given (missing ones empty, extra ones dropped), then P,
 // P_precies, methode_gebruikt and fout. A row that cannot be computed gets
 // its message in fout and the P columns empty.
-void AppendBatchRow(const CsvRow& Row, std::string& Out);
+void AppendBatchRow(const CsvRow& Row, const BatchLayout& Layout, std::string& Out);

@@ -36,7 +36,7 @@ class RowBuilder {
 // separate cells, and which break the rules.
 class CellReader {
  public:
-  explicit CellReader(RowBuilder& Row) : row_(Row) {}
+  CellReader(RowBuilder& Row, char Separator) : row_(Row), separator_(Separator) {}
 
   // Inside quotes c is the cell's text or a quote; true when taken. The
   // byte after a closing quote is left to the caller.
@@ -61,7 +61,7 @@ class CellReader {
 
   // Outside quotes: a separator, an opening quote or the cell's text.
   void TakeUnquoted(char c) {
-    if (c == ',') {
+    if (c == separator_) {
       row_.NextCell();
       state_ = State::CellStart;
       return;
@@ -94,6 +94,7 @@ class CellReader {
  private:
   enum class State { CellStart, Unquoted, Quoted, QuoteInQuoted, AfterQuoted };
   RowBuilder& row_;
+  const char separator_;
   State state_ = State::CellStart;
 };
 
@@ -109,7 +110,7 @@ bool EndsLine(char c, std::streambuf& Sb) {
 
 }  // namespace
 
-bool ReadCsvRow(std::istream& In, CsvRow& Row, std::size_t MaxBytes) {
+bool ReadCsvRow(std::istream& In, CsvRow& Row, std::size_t MaxBytes, char Separator) {
   std::streambuf* sb = In.rdbuf();
   Row.Cells.clear();
   Row.Malformed = false;
@@ -119,7 +120,7 @@ bool ReadCsvRow(std::istream& In, CsvRow& Row, std::size_t MaxBytes) {
   }
 
   RowBuilder row(Row, MaxBytes);
-  CellReader cells(row);
+  CellReader cells(row, Separator);
   for (;;) {
     const Traits::int_type ci = sb->sbumpc();
     if (AtEnd(ci)) {
@@ -131,5 +132,28 @@ bool ReadCsvRow(std::istream& In, CsvRow& Row, std::size_t MaxBytes) {
     if (cells.TakeQuoted(c)) continue;
     if (EndsLine(c, *sb)) return true;
     cells.TakeUnquoted(c);
+  }
+}
+
+bool ReadCsvLine(std::istream& In, std::string& Line, bool& Cut, std::size_t MaxBytes) {
+  std::streambuf* sb = In.rdbuf();
+  Line.clear();
+  Cut = false;
+  if (!sb || AtEnd(sb->sgetc())) {
+    In.setstate(std::ios::eofbit);
+    return false;
+  }
+  for (;;) {
+    const Traits::int_type ci = sb->sbumpc();
+    if (AtEnd(ci)) {
+      In.setstate(std::ios::eofbit);
+      return true;
+    }
+    const char c = Traits::to_char_type(ci);
+    if (EndsLine(c, *sb)) return true;
+    if (Line.size() < MaxBytes)
+      Line.push_back(c);
+    else
+      Cut = true;
   }
 }

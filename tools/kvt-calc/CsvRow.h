@@ -17,11 +17,21 @@ struct CsvRow {
   bool Malformed = false;
 };
 
-// Reads the next record into Row. A record ends at LF, CR LF, a lone CR or
-// the end of input, except inside quotes, where line ends belong to the
-// cell. A cell that starts with '"' is quoted: '""' inside it is one quote,
-// and the closing quote must be followed by ',' or the record's end. A
-// quote inside an unquoted cell, text after a closing quote and a quote
-// still open at the end of input make the record malformed. Returns false,
-// with Row empty, only when the input held no further byte.
-bool ReadCsvRow(std::istream& In, CsvRow& Row, std::size_t MaxBytes = C_MaxCsvRowBytes);
+// Reads the next record into Row, its cells split at Separator (',', or
+// ';' as spreadsheets write where the comma is the decimal sign). A record
+// ends at LF, CR LF, a lone CR or the end of input, except inside quotes,
+// where line ends belong to the cell. A cell that starts with '"' is
+// quoted: '""' inside it is one quote, and the closing quote must be
+// followed by the separator or the record's end. A quote inside an
+// unquoted cell, text after a closing quote and a quote still open at the
+// end of input make the record malformed. Returns false, with Row empty,
+// only when the input held no further byte.
+bool ReadCsvRow(std::istream& In, CsvRow& Row, std::size_t MaxBytes = C_MaxCsvRowBytes,
+                char Separator = ',');
+
+// Reads the next line as it is, quotes and all, without its line end (LF,
+// CR LF or a lone CR), keeping at most MaxBytes of it; Cut tells whether
+// the line was longer. Returns false, with Line empty, only when the input
+// held no further byte.
+bool ReadCsvLine(std::istream& In, std::string& Line, bool& Cut,
+                 std::size_t MaxBytes = C_MaxCsvRowBytes);

@@ -2,16 +2,17 @@
 
 namespace {
 
-bool NeedsQuotes(std::string_view Cell) {
+bool NeedsQuotes(std::string_view Cell, char Separator) {
   if (Cell.empty()) return false;
   if (Cell.front() == ' ' || Cell.back() == ' ') return true;
-  return Cell.find_first_of(",\"\r\n") != std::string_view::npos;
+  return Cell.find_first_of("\"\r\n") != std::string_view::npos ||
+         Cell.find(Separator) != std::string_view::npos;
 }
 
 }  // namespace
 
-void AppendCsvCell(std::string& Line, std::string_view Cell) {
-  if (!NeedsQuotes(Cell)) {
+void AppendCsvCell(std::string& Line, std::string_view Cell, char Separator) {
+  if (!NeedsQuotes(Cell, Separator)) {
     Line.append(Cell);
     return;
   }

@@ -5,6 +5,6 @@
 #include <string_view>
 
 // Appends Cell to Line as one CSV cell, without a separator. A cell holding
-// ',', '"', CR or LF, or starting or ending with a blank, is quoted, with
-// each '"' doubled.
-void AppendCsvCell(std::string& Line, std::string_view Cell);
+// the Separator, '"', CR or LF, or starting or ending with a blank, is
+// quoted, with each '"' doubled.
+void AppendCsvCell(std::string& Line, std::string_view Cell, char Separator = ',');

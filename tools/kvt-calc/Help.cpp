@@ -1,13 +1,12 @@
 #include "tools/kvt-calc/Help.h"
 
-const char* const C_UsageText =
-    "gebruik: kvt-calc [-n TEKST] [-N TEKST] [-k TEKST] [-p TEKST]\n"
-    "                  [--relatie lt|le|eq|ge|gt] [--methode NAAM]\n"
-    "                  [--zoek] [--afhankelijk] [--precies] [--alle]\n"
-    "         kvt-calc [formulier] --tabel\n"
-    "         kvt-calc [formulier] --methoden [--csv]\n"
-    "         kvt-calc --batch < invoer.csv\n"
-    "         kvt-calc --help | --version\n";
+const char* const C_UsageText = "gebruik: kvt-calc [-n TEKST] [-N TEKST] [-k TEKST] [-p TEKST]\n"
+                                "                  [--relatie lt|le|eq|ge|gt] [--methode NAAM]\n"
+                                "                  [--zoek] [--afhankelijk] [--precies] [--alle]\n"
+                                "         kvt-calc [formulier] --tabel\n"
+                                "         kvt-calc [formulier] --methoden [--csv]\n"
+                                "         kvt-calc --batch < invoer.csv\n"
+                                "         kvt-calc --help | --version\n";
 
 const char* const C_HelpText =
     "kvt-calc: de kansberekening bij steekproeven, zonder venster.\n"
@@ -36,11 +35,12 @@ const char* const C_HelpText =
     "                  \"Zoek methode\" met de regel die besliste\n"
     "  --csv           --methoden als CSV; kopregel:\n"
     "                  methode,lt,le,eq,ge,gt,verschil,zoek,gebruikt,toelichting\n"
-    "  --batch         CSV van stdin naar stdout; kopregel:\n"
-    "                  n,N,k,p,relatie,methode,onafhankelijk,zoek\n"
-    "                  (onafhankelijk en zoek: 1 of 0; leeg: beginwaarde);\n"
-    "                  uitvoer: dezelfde kolommen en\n"
-    "                  P,P_precies,methode_gebruikt,fout\n"
+    "  --batch         CSV van stdin naar stdout; de kopregel noemt de kolommen,\n"
+    "                  in elke volgorde, uit n,N,k,p,relatie,methode,\n"
+    "                  onafhankelijk,zoek (onafhankelijk en zoek: 1 of 0;\n"
+    "                  lege cel of kolom die ontbreekt: beginwaarde); tussen\n"
+    "                  de cellen ',' of ';', zoals in de kopregel; uitvoer:\n"
+    "                  dezelfde kolommen en P,P_precies,methode_gebruikt,fout\n"
     "  --help          deze tekst\n"
     "  --version       de versie\n"
     "\n"

@@ -1,0 +1,73 @@
+#include "tools/kvt-calc/BatchHeader.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string_view>
+
+#include "tools/kvt-calc/CsvRow.h"
+
+namespace {
+
+const BatchColumn* FindColumn(std::string_view Name) {
+  for (const BatchColumn& column : C_BatchColumns)
+    if (Name == column.Name) return &column;
+  return nullptr;
+}
+
+char DetectSeparator(std::string_view Line) {
+  bool quoted = false;
+  for (char c : Line) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && (c == ',' || c == ';')) return c;
+  }
+  return ',';
+}
+
+std::string Known() { return "; de kolommen zijn " + BatchColumnList(); }
+
+}  // namespace
+
+bool MakeBatchLayout(const std::vector<std::string>& Names, char Separator, BatchLayout& Layout,
+                     std::string& Error) {
+  Layout.Separator = Separator;
+  Layout.Columns.clear();
+  for (const std::string& name : Names) {
+    const BatchColumn* column = FindColumn(name);
+    if (!column) {
+      Error = "onbekende kolom \"" + name + "\" in de kopregel" + Known();
+      return false;
+    }
+    if (std::find(Layout.Columns.begin(), Layout.Columns.end(), column) != Layout.Columns.end()) {
+      Error = "kolom \"" + name + "\" staat twee keer in de kopregel";
+      return false;
+    }
+    Layout.Columns.push_back(column);
+  }
+  return true;
+}
+
+bool ReadBatchHeader(std::istream& In, BatchLayout& Layout, std::string& Error) {
+  std::string line;
+  bool cut = false;
+  bool first = true;
+  for (;;) {
+    if (!ReadCsvLine(In, line, cut)) {
+      Error = "geen kopregel" + Known();
+      return false;
+    }
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (first && line.starts_with(bom)) line.erase(0, bom.size());
+    first = false;
+    if (!line.empty() || cut) break;
+  }
+
+  const char separator = DetectSeparator(line);
+  std::istringstream text(line);
+  CsvRow header;
+  ReadCsvRow(text, header, C_MaxCsvRowBytes, separator);
+  if (cut || header.Malformed) {
+    Error = "kopregel ongeldig" + Known();
+    return false;
+  }
+  return MakeBatchLayout(header.Cells, separator, Layout, Error);
+}
