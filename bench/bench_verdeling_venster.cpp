@@ -54,18 +54,29 @@ const Formulier C_MeesteStavenX2{id_BinomiaalNormaal, id_GE, 99999, 99999, 40000
 // Few wide bars, one by one, under the antialiased curve.
 const Formulier C_FewBars{id_BinomiaalNormaal, id_GE, 50, 50, 20, 0.4, true};
 
-BENCHMARK_CAPTURE(Repaint, BinomiaalFormule_n99999, C_BinomiaalFormule, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999, C_BinomiaalNormaal, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, PoissonFormule_n99999, C_PoissonFormule, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, PoissonNormaal_n99999, C_PoissonNormaal, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, HyperGeometrisch_n_N99999, C_HyperGeometrisch, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, PoissonNormaal_lambda99999, C_PoissonBreedst, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999_p02, C_MeesteStaven, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999_p025, C_MinsteOmtrek, 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Repaint, BinomiaalFormule_n99999, C_BinomiaalFormule, 1.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999, C_BinomiaalNormaal, 1.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Repaint, PoissonFormule_n99999, C_PoissonFormule, 1.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Repaint, PoissonNormaal_n99999, C_PoissonNormaal, 1.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Repaint, HyperGeometrisch_n_N99999, C_HyperGeometrisch, 1.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Repaint, PoissonNormaal_lambda99999, C_PoissonBreedst, 1.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999_p02, C_MeesteStaven, 1.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999_p025, C_MinsteOmtrek, 1.0)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n50, C_FewBars, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999_x2, C_BinomiaalNormaal, 2.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, PoissonNormaal_lambda99999_x2, C_PoissonBreedst, 2.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999_p04_x2, C_MeesteStavenX2, 2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999_x2, C_BinomiaalNormaal, 2.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Repaint, PoissonNormaal_lambda99999_x2, C_PoissonBreedst, 2.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999_p04_x2, C_MeesteStavenX2, 2.0)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n50_x2, C_FewBars, 2.0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

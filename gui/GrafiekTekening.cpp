@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPaintDevice>
 
 #include "gui/Kleuren.h"
 #include "verdeling/As.h"
@@ -63,7 +63,8 @@ void TekenStaven(QPainter& Painter, const TSchaal& S, const T_Inhoud& I, double 
     steps << QPointF(S.plot.left(), S.plot.bottom());
     for (int c = 0; c < static_cast<int>(outline.size()); ++c) {
       const double top = S.Y(static_cast<double>(outline[c].*Height));
-      steps << QPointF(S.plot.left() + c * width, top) << QPointF(S.plot.left() + (c + 1) * width, top);
+      steps << QPointF(S.plot.left() + c * width, top)
+            << QPointF(S.plot.left() + (c + 1) * width, top);
     }
     steps << QPointF(S.plot.left() + outline.size() * width, S.plot.bottom());
     Painter.setPen(Qt::NoPen);
@@ -112,7 +113,8 @@ void TekenKromme(QPainter& Painter, const TSchaal& S, const T_NormaleKromme& K) 
   // with round caps.
   constexpr int piece = 32;
   for (int i = 0; i + 1 < curve.size(); i += piece)
-    Painter.drawPolyline(curve.constData() + i, std::min(piece + 1, static_cast<int>(curve.size()) - i));
+    Painter.drawPolyline(curve.constData() + i,
+                         std::min(piece + 1, static_cast<int>(curve.size()) - i));
   Painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -161,7 +163,8 @@ void TekenGrafiek(QPainter& Painter, const QRectF& Vlak, const T_Inhoud& I, cons
     Painter.restore();
     return;
   }
-  const double yTop = std::max(yTot, yAs.waarden.empty() ? 0.0 : static_cast<double>(yAs.waarden.back()));
+  const double yTop =
+      std::max(yTot, yAs.waarden.empty() ? 0.0 : static_cast<double>(yAs.waarden.back()));
   const TSchaal S{QRectF(QPointF(left, plotTop), QPointF(right, plotTop + plotHeight)),
                   static_cast<double>(I.xVan), static_cast<double>(I.xTot), yTop * 1.04};
 
@@ -170,8 +173,9 @@ void TekenGrafiek(QPainter& Painter, const QRectF& Vlak, const T_Inhoud& I, cons
   const QColor gridColour(0xE4, 0xE4, 0xE4);
   Painter.setPen(QPen(gridColour, 1));
   for (Extended v : yAs.waarden)
-    if (v > 0) Painter.drawLine(QPointF(S.plot.left(), S.Y(static_cast<double>(v))),
-                                QPointF(S.plot.right(), S.Y(static_cast<double>(v))));
+    if (v > 0)
+      Painter.drawLine(QPointF(S.plot.left(), S.Y(static_cast<double>(v))),
+                       QPointF(S.plot.right(), S.Y(static_cast<double>(v))));
   TekenGebied(Painter, S, I.kromme);
   TekenStaven(Painter, S, I, dpr);
   TekenKromme(Painter, S, I.kromme);
@@ -189,8 +193,8 @@ void TekenGrafiek(QPainter& Painter, const QRectF& Vlak, const T_Inhoud& I, cons
   // The x ticks far enough apart for their labels; counts step by at least 1.
   const double xLabelWidth = std::max(metrics.horizontalAdvance(QString::number(I.getoond.hi)),
                                       metrics.horizontalAdvance(QString::number(I.getoond.lo)));
-  const T_As xAs =
-      AsIndeling(I.xVan, I.xTot, std::max(1, static_cast<int>(S.plot.width() / (xLabelWidth + 2 * line))), 1);
+  const T_As xAs = AsIndeling(
+      I.xVan, I.xTot, std::max(1, static_cast<int>(S.plot.width() / (xLabelWidth + 2 * line))), 1);
   for (std::size_t t = 0; t < xAs.waarden.size(); ++t) {
     const double tx = S.X(static_cast<double>(xAs.waarden[t]));
     Painter.drawLine(QPointF(tx, S.plot.bottom()), QPointF(tx, S.plot.bottom() + tick));

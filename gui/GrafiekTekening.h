@@ -10,5 +10,4 @@ class QPainter;
 class QRectF;
 struct T_Inhoud;
 
-void TekenGrafiek(QPainter& Painter, const QRectF& Vlak, const T_Inhoud& Inhoud,
-                  const QFont& Font);
+void TekenGrafiek(QPainter& Painter, const QRectF& Vlak, const T_Inhoud& Inhoud, const QFont& Font);

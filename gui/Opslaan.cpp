@@ -82,6 +82,6 @@ QString SlaSvgOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, const 
 
 QString SlaCsvOp(const QString& Path, const T_Inhoud& Inhoud) {
   const QByteArray text = QByteArray::fromStdString(TabelCsv(Inhoud.tabel));
-  return WriteFileAtomically(
-      Path, [&text](QSaveFile& File) { return File.write(text) == text.size(); });
+  return WriteFileAtomically(Path,
+                             [&text](QSaveFile& File) { return File.write(text) == text.size(); });
 }

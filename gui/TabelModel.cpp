@@ -43,8 +43,7 @@ QVariant TTabelModel::data(const QModelIndex& Index, int Role) const {
     case Qt::DisplayRole:
       return QString::fromStdString(
           TabelTeksten(inhoud_->tabel[static_cast<std::size_t>(Index.row())])[Index.column()]);
-    case Qt::TextAlignmentRole:
-      return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
       if (rowOfK) return QColor(0xFF, 0xD8, 0xD8);
       return {};
@@ -55,8 +54,7 @@ QVariant TTabelModel::data(const QModelIndex& Index, int Role) const {
         return bold;
       }
       return {};
-    default:
-      return {};
+    default: return {};
   }
 }
 

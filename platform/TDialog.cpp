@@ -78,7 +78,8 @@ void TDlgWindow::GetWindowClass(TWndClass& AWndClass) {
 }
 
 bool TDlgWindow::Register() {
-  return RegisterClassOnce(GetClassName(), [this](TWndClass& AWndClass) { GetWindowClass(AWndClass); });
+  return RegisterClassOnce(GetClassName(),
+                           [this](TWndClass& AWndClass) { GetWindowClass(AWndClass); });
 }
 
 bool TDlgWindow::Create() {

@@ -4,15 +4,18 @@
 
 TWindow::TWindow(TWindowsObject* AParent) : TWindowsObject(AParent) {}
 
-void TWindow::GetWindowClass(TWndClass& AWndClass) { AWndClass = StandardWindowClass(GetClassName()); }
+void TWindow::GetWindowClass(TWndClass& AWndClass) {
+  AWndClass = StandardWindowClass(GetClassName());
+}
 
 bool TWindow::Register() {
-  return RegisterClassOnce(GetClassName(), [this](TWndClass& AWndClass) { GetWindowClass(AWndClass); });
+  return RegisterClassOnce(GetClassName(),
+                           [this](TWndClass& AWndClass) { GetWindowClass(AWndClass); });
 }
 
 bool TWindow::Create() {
-  HWND window = Register() ? WindowSystem()->CreateWindow(
-                                 GetClassName(), Parent ? Parent->HWindow : nullptr, this)
+  HWND window = Register() ? WindowSystem()->CreateWindow(GetClassName(),
+                                                          Parent ? Parent->HWindow : nullptr, this)
                            : nullptr;
   return AttachWindow(window);
 }

@@ -108,8 +108,8 @@ TEST_F(VerdelingTabsTest, MethodsMarkTheChosenRowAndExplainTheMissingOnes) {
   EXPECT_EQ(grid->verticalHeaderItem(used)->text(), "Binomiale verdeling, normaal benaderd");
   EXPECT_TRUE(methods->Toelichting()->text().startsWith(
       "▶ Zoek methode kiest Hypergeometrische verdeling: "));
-  EXPECT_TRUE(methods->Toelichting()->text().contains(
-      QString::fromStdString(Inhoud().methoden.regel)));
+  EXPECT_TRUE(
+      methods->Toelichting()->text().contains(QString::fromStdString(Inhoud().methoden.regel)));
 }
 
 TEST_F(VerdelingTabsTest, SavesTheChartAsPngAndSvgAndTheTableAsCsv) {
@@ -170,8 +170,9 @@ TEST_F(VerdelingTabsTest, AFailedWriteSaysWhyAndLeavesNoFile) {
     TSoortBestand Soort;
   };
   QDir().mkpath(Path("map.csv"));
-  for (const Case& c : {Case{missing, TSoortBestand::Png}, Case{Path("weg/g.svg"), TSoortBestand::Svg},
-                        Case{Path("map.csv"), TSoortBestand::Csv}}) {
+  for (const Case& c :
+       {Case{missing, TSoortBestand::Png}, Case{Path("weg/g.svg"), TSoortBestand::Svg},
+        Case{Path("map.csv"), TSoortBestand::Csv}}) {
     SCOPED_TRACE(c.Path.toStdString());
     QString title, text, why;
     OnModal([&](QWidget* Modal) {

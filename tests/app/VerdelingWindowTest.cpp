@@ -7,8 +7,8 @@
 #include "app/T_VerdelingWindow.h"
 #include "core/T_MainWindow.h"
 #include "gui/VerdelingVenster.h"
-#include "verdeling/Inhoud.h"
 #include "tests/app/MainWindowFixture.h"
+#include "verdeling/Inhoud.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ class VerdelingWindowTest : public MainWindowTest {
 
 enum class OpenBy { Mouse, Keyboard };
 
-class OpenVerdelingTest : public VerdelingWindowTest,
-                          public ::testing::WithParamInterface<OpenBy> {
+class OpenVerdelingTest : public VerdelingWindowTest, public ::testing::WithParamInterface<OpenBy> {
  protected:
   void Open() {
     if (GetParam() == OpenBy::Keyboard) {
