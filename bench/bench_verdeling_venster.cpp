@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 #include <QImage>
@@ -36,48 +37,37 @@ void Repaint(benchmark::State& State, Formulier F, double Ratio) {
   State.counters["counts"] = static_cast<double>(inhoud->staven.size());
 }
 
-// n = N = 99999 with p = 0.5, k at the middle: the most counts a method
-// shows (dependent drawing for the hypergeometric method).
-const Formulier C_BinomiaalFormule{id_BinomiaalFormule, id_GE, 99999, 99999, 50000, 0.5, true};
-const Formulier C_BinomiaalNormaal{id_BinomiaalNormaal, id_GE, 99999, 99999, 50000, 0.5, true};
-const Formulier C_PoissonFormule{id_PoissonFormule, id_GE, 99999, 99999, 50000, 0.5, true};
-const Formulier C_PoissonNormaal{id_PoissonNormaal, id_GE, 99999, 99999, 50000, 0.5, true};
-const Formulier C_HyperGeometrisch{id_Hypergeometrisch, id_GE, 99999, 99999, 50000, 0.5, false};
-// Poisson with lambda = n p near 99999: the widest spread of all.
-const Formulier C_PoissonBreedst{id_PoissonNormaal, id_GE, 99999, 99999, 99000, 0.99999, true};
-// The most bars drawn one by one (a device pixel each at least) under the
-// curve: about 1500 counts shown on a plot 1500 pixels wide; and the least
-// counts that join into the outline, at both pixel ratios.
-const Formulier C_MeesteStaven{id_BinomiaalNormaal, id_GE, 99999, 99999, 20000, 0.2, true};
-const Formulier C_MinsteOmtrek{id_BinomiaalNormaal, id_GE, 99999, 99999, 25000, 0.25, true};
-const Formulier C_MeesteStavenX2{id_BinomiaalNormaal, id_GE, 99999, 99999, 40000, 0.4, true};
-// Few wide bars, one by one, under the antialiased curve.
-const Formulier C_FewBars{id_BinomiaalNormaal, id_GE, 50, 50, 20, 0.4, true};
+struct TGeval {
+  const char* Naam;
+  Formulier Vorm;
+  double Ratio;  // device pixels per device-independent pixel
+};
 
-BENCHMARK_CAPTURE(Repaint, BinomiaalFormule_n99999, C_BinomiaalFormule, 1.0)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999, C_BinomiaalNormaal, 1.0)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, PoissonFormule_n99999, C_PoissonFormule, 1.0)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, PoissonNormaal_n99999, C_PoissonNormaal, 1.0)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, HyperGeometrisch_n_N99999, C_HyperGeometrisch, 1.0)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, PoissonNormaal_lambda99999, C_PoissonBreedst, 1.0)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999_p02, C_MeesteStaven, 1.0)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999_p025, C_MinsteOmtrek, 1.0)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n50, C_FewBars, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999_x2, C_BinomiaalNormaal, 2.0)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, PoissonNormaal_lambda99999_x2, C_PoissonBreedst, 2.0)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n99999_p04_x2, C_MeesteStavenX2, 2.0)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Repaint, BinomiaalNormaal_n50_x2, C_FewBars, 2.0)->Unit(benchmark::kMillisecond);
+// Half-way k with "P(x >= k)" throughout.
+const TGeval C_Gevallen[] = {
+    // n = N = 99999 with p = 0.5: the most counts each method shows
+    // (dependent drawing for the hypergeometric method).
+    {"BinomiaalFormule_n99999", {id_BinomiaalFormule, id_GE, 99999, 99999, 50000, 0.5L}, 1},
+    {"BinomiaalNormaal_n99999", {id_BinomiaalNormaal, id_GE, 99999, 99999, 50000, 0.5L}, 1},
+    {"PoissonFormule_n99999", {id_PoissonFormule, id_GE, 99999, 99999, 50000, 0.5L}, 1},
+    {"PoissonNormaal_n99999", {id_PoissonNormaal, id_GE, 99999, 99999, 50000, 0.5L}, 1},
+    {"HyperGeometrisch_n_N99999",
+     {id_Hypergeometrisch, id_GE, 99999, 99999, 50000, 0.5L, false},
+     1},
+    // Poisson with lambda = n p near 99999: the widest spread of all.
+    {"PoissonNormaal_lambda99999", {id_PoissonNormaal, id_GE, 99999, 99999, 99000, 0.99999L}, 1},
+    // About as many counts as the plot has pixel columns (1500): the most
+    // bars drawn one by one, and the fewest that join into the outline.
+    {"BinomiaalNormaal_n99999_p02", {id_BinomiaalNormaal, id_GE, 99999, 99999, 20000, 0.2L}, 1},
+    {"BinomiaalNormaal_n99999_p025", {id_BinomiaalNormaal, id_GE, 99999, 99999, 25000, 0.25L}, 1},
+    // Few wide bars under the antialiased curve.
+    {"BinomiaalNormaal_n50", {id_BinomiaalNormaal, id_GE, 50, 50, 20, 0.4L}, 1},
+    // Twice the pixels: the same and the most bars one by one there.
+    {"BinomiaalNormaal_n99999_x2", {id_BinomiaalNormaal, id_GE, 99999, 99999, 50000, 0.5L}, 2},
+    {"PoissonNormaal_lambda99999_x2", {id_PoissonNormaal, id_GE, 99999, 99999, 99000, 0.99999L}, 2},
+    {"BinomiaalNormaal_n99999_p04_x2", {id_BinomiaalNormaal, id_GE, 99999, 99999, 40000, 0.4L}, 2},
+    {"BinomiaalNormaal_n50_x2", {id_BinomiaalNormaal, id_GE, 50, 50, 20, 0.4L}, 2},
+};
 
 }  // namespace
 
@@ -85,6 +75,10 @@ int main(int argc, char** argv) {
   // Headless unless told otherwise.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  for (const TGeval& geval : C_Gevallen)
+    benchmark::RegisterBenchmark((std::string("Repaint/") + geval.Naam).c_str(), Repaint,
+                                 geval.Vorm, geval.Ratio)
+        ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
