@@ -60,12 +60,17 @@ const TGeval C_Gevallen[] = {
     // bars drawn one by one, and the fewest that join into the outline.
     {"BinomiaalNormaal_n99999_p02", {id_BinomiaalNormaal, id_GE, 99999, 99999, 20000, 0.2L}, 1},
     {"BinomiaalNormaal_n99999_p025", {id_BinomiaalNormaal, id_GE, 99999, 99999, 25000, 0.25L}, 1},
+    // k far out in a tail widens the counts shown to hold it: up to all
+    // 100000 counts, with the curve over them.
+    {"BinomiaalNormaal_n99999_k0", {id_BinomiaalNormaal, id_GE, 99999, 99999, 0, 0.99999L}, 1},
+    {"PoissonNormaal_n99999_k0", {id_PoissonNormaal, id_GE, 99999, 99999, 0, 0.99999L}, 1},
     // Few wide bars under the antialiased curve.
     {"BinomiaalNormaal_n50", {id_BinomiaalNormaal, id_GE, 50, 50, 20, 0.4L}, 1},
     // Twice the pixels: the same and the most bars one by one there.
     {"BinomiaalNormaal_n99999_x2", {id_BinomiaalNormaal, id_GE, 99999, 99999, 50000, 0.5L}, 2},
     {"PoissonNormaal_lambda99999_x2", {id_PoissonNormaal, id_GE, 99999, 99999, 99000, 0.99999L}, 2},
     {"BinomiaalNormaal_n99999_p04_x2", {id_BinomiaalNormaal, id_GE, 99999, 99999, 40000, 0.4L}, 2},
+    {"BinomiaalNormaal_n99999_k0_x2", {id_BinomiaalNormaal, id_GE, 99999, 99999, 0, 0.99999L}, 2},
     {"BinomiaalNormaal_n50_x2", {id_BinomiaalNormaal, id_GE, 50, 50, 20, 0.4L}, 2},
 };
 

@@ -76,33 +76,48 @@ void TekenStaven(QPainter& Painter, const TSchaal& S, const T_Inhoud& I, double 
   fill(&T_Kolom::rood, IcoonRood());
 }
 
-// The area the method integrates, under the density: behind the bars, so
-// it shows where the curve stands in for them.
-void TekenGebied(QPainter& Painter, const TSchaal& S, const T_NormaleKromme& K) {
-  if (!K.aanwezig || K.gebiedLeeg || !(K.gebiedVan < K.gebiedTot)) return;
+// The density from Van to Tot: the content's points between them, the two
+// ends, and the peak at mu when it lies between, rising in x. The peak
+// keeps a curve narrower than the points' spacing from vanishing.
+QPolygonF KrommeTussen(const TSchaal& S, const T_NormaleKromme& K, Extended Van, Extended Tot) {
   auto point = [&S, &K](Extended x) {
     return QPointF(S.X(static_cast<double>(x)),
                    S.Y(static_cast<double>(NormaleDichtheid(x, K.mu, K.sigma))));
   };
-  QPainterPath area;
-  area.moveTo(S.X(static_cast<double>(K.gebiedVan)), S.plot.bottom());
-  area.lineTo(point(K.gebiedVan));
-  for (const T_Punt& p : K.punten)
-    if (p.x > K.gebiedVan && p.x < K.gebiedTot)
-      area.lineTo(S.X(static_cast<double>(p.x)), S.Y(static_cast<double>(p.y)));
-  area.lineTo(point(K.gebiedTot));
-  area.lineTo(S.X(static_cast<double>(K.gebiedTot)), S.plot.bottom());
-  area.closeSubpath();
-  Painter.fillPath(area, GebiedKleur());
+  QPolygonF curve;
+  curve.reserve(static_cast<int>(K.punten.size()) + 3);
+  curve << point(Van);
+  bool peak = !(Van < K.mu && K.mu < Tot);
+  for (const T_Punt& p : K.punten) {
+    if (!(p.x > Van && p.x < Tot)) continue;
+    if (!peak && p.x >= K.mu) {
+      if (p.x > K.mu) curve << point(K.mu);
+      peak = true;
+    }
+    curve << QPointF(S.X(static_cast<double>(p.x)), S.Y(static_cast<double>(p.y)));
+  }
+  if (!peak) curve << point(K.mu);
+  curve << point(Tot);
+  return curve;
+}
+
+// The area the method integrates, under the density: behind the bars, so
+// it shows where the curve stands in for them.
+void TekenGebied(QPainter& Painter, const TSchaal& S, const T_NormaleKromme& K) {
+  if (!K.aanwezig || K.gebiedLeeg || !(K.gebiedVan < K.gebiedTot)) return;
+  QPolygonF area = KrommeTussen(S, K, K.gebiedVan, K.gebiedTot);
+  area.prepend(QPointF(area.first().x(), S.plot.bottom()));
+  area << QPointF(area.last().x(), S.plot.bottom());
+  Painter.setPen(Qt::NoPen);
+  Painter.setBrush(GebiedKleur());
+  Painter.drawPolygon(area);
+  Painter.setBrush(Qt::NoBrush);
 }
 
 // The density of a normal approximation, over the bars.
 void TekenKromme(QPainter& Painter, const TSchaal& S, const T_NormaleKromme& K) {
   if (!K.aanwezig || K.punten.size() < 2) return;
-  QPolygonF curve;
-  curve.reserve(static_cast<int>(K.punten.size()));
-  for (const T_Punt& p : K.punten)
-    curve << QPointF(S.X(static_cast<double>(p.x)), S.Y(static_cast<double>(p.y)));
+  const QPolygonF curve = KrommeTussen(S, K, K.punten.front().x, K.punten.back().x);
   QPen pen(KrommeKleur(), 1.5);
   pen.setJoinStyle(Qt::RoundJoin);
   pen.setCapStyle(Qt::RoundCap);
