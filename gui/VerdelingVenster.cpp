@@ -92,7 +92,10 @@ void TVerdelingVenster::OpslaanAls() {
       if (Chosen == QString::fromUtf8(filter.Tekst))
         dialog.setDefaultSuffix(QString::fromUtf8(filter.Extensie));
   });
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  // The window becomes the active one again, with its focus where it was.
+  activateWindow();
+  if (!chosen) return;
   TSoortBestand soort = proposed.Soort;
   for (const TFilter& filter : C_Filters)
     if (dialog.selectedNameFilter() == QString::fromUtf8(filter.Tekst)) soort = filter.Soort;
@@ -116,6 +119,7 @@ bool TVerdelingVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
                   QStringLiteral("%1 is niet opgeslagen.").arg(Path), QMessageBox::Ok, this);
   box.setInformativeText(why);
   box.exec();
+  activateWindow();
   return false;
 }
 

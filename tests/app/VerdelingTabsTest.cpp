@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "app/T_VerdelingWindow.h"
 #include "core/T_MainWindow.h"
@@ -140,29 +141,58 @@ TEST_F(VerdelingTabsTest, SavesTheChartAsPngAndSvgAndTheTableAsCsv) {
 }
 
 // Ctrl+S opens the standard file dialog; the kind follows the chosen filter
-// and a name without extension gets the filter's.
-TEST_F(VerdelingTabsTest, CtrlSAsksForTheNameAndSaves) {
+// and a name without extension gets the filter's. An existing file is
+// replaced only when the user says so.
+TEST_F(VerdelingTabsTest, CtrlSAsksForTheNameAndBeforeReplacing) {
   Venster->Tabs()->setCurrentWidget(Venster->Tabel());
-  bool asked = false;
-  OnModal([&](QWidget* Modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(Modal);
-    ASSERT_NE(dialog, nullptr);
-    asked = true;
-    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
-    EXPECT_TRUE(dialog->selectedNameFilter().contains("*.csv"));
-    dialog->setDirectory(dir.path());
-    dialog->selectFile(QStringLiteral("tabel"));
-    static_cast<QDialog*>(dialog)->accept();  // as the dialog's Save button does
-  });
-  Venster->Tabel()->setFocus();
-  QTest::keyClick(Venster->Tabel(), Qt::Key_S, Qt::ControlModifier);
-  EXPECT_TRUE(asked);
-  EXPECT_TRUE(QFile::exists(Path("tabel.csv")));
+  // Ctrl+S, the name "tabel", and the answer to the question whether to
+  // replace the file (none expected when Replace is empty).
+  auto saveAs = [this](std::optional<QMessageBox::StandardButton> Replace) {
+    bool asked = false, question = false;
+    OnModal([&](QWidget* Modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(Modal);
+      ASSERT_NE(dialog, nullptr);
+      asked = true;
+      EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+      EXPECT_TRUE(dialog->selectedNameFilter().contains("*.csv"));
+      dialog->setDirectory(dir.path());
+      dialog->selectFile(QStringLiteral("tabel"));
+      if (Replace) {
+        OnModal([&](QWidget* Box) {
+          auto* box = qobject_cast<QMessageBox*>(Box);
+          ASSERT_NE(box, nullptr);
+          question = true;
+          box->button(*Replace)->click();
+        });
+      }
+      static_cast<QDialog*>(dialog)->accept();  // as the dialog's Save button does
+      // Not replacing leaves the dialog open.
+      if (dialog->isVisible()) dialog->reject();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Venster; }));
+    Venster->Tabel()->setFocus();
+    QTest::keyClick(Venster->Tabel(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(question, Replace.has_value());
+  };
+  saveAs(std::nullopt);
+  ASSERT_TRUE(QFile::exists(Path("tabel.csv")));
+
+  QFile old(Path("tabel.csv"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  old.write("oud\n");
+  old.close();
+  saveAs(QMessageBox::No);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "oud\n");
+  old.close();
+  saveAs(QMessageBox::Yes);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(old.readAll().startsWith("i,P_is,P_tm,P_vanaf\n"));
 }
 
 // A file that cannot be written: a message in Dutch, no file, no
-// temporary file, and an existing file keeps its contents.
+// temporary file, and what stands at the path stays.
 TEST_F(VerdelingTabsTest, AFailedWriteSaysWhyAndLeavesNoFile) {
   const QString missing = Path("weg/grafiek.png");
   struct Case {
