@@ -133,6 +133,48 @@ void TekenKromme(QPainter& Painter, const TSchaal& S, const T_NormaleKromme& K) 
   Painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
+// One line below the axis label naming what each colour stands for; left
+// out when it does not fit the width.
+void TekenLegenda(QPainter& Painter, const QFontMetricsF& Metrics, const QRectF& Regel,
+                  const T_Inhoud& I) {
+  struct TItem {
+    QColor Kleur;
+    bool Lijn;  // a line for the curve, a filled square otherwise
+    const char* Tekst;
+  };
+  std::vector<TItem> items;
+  if (!I.gearceerd.Leeg()) items.push_back({IcoonRood(), false, "gevraagd bereik"});
+  items.push_back({StaafGrijs(), false, "overige aantallen"});
+  if (I.kromme.aanwezig) {
+    items.push_back({KrommeKleur(), true, "normale benadering"});
+    if (!I.kromme.gebiedLeeg) items.push_back({GebiedKleur(), false, "geïntegreerd gebied"});
+  }
+  const double swatch = std::round(Metrics.height() * 0.7);
+  const double gap = Metrics.horizontalAdvance(QLatin1Char(' '));
+  double width = 0;
+  for (const TItem& item : items)
+    width += swatch + gap + Metrics.horizontalAdvance(QString::fromUtf8(item.Tekst)) + 3 * gap;
+  width -= 3 * gap;
+  if (width > Regel.width()) return;
+  double x = Regel.center().x() - width / 2;
+  const double middle = Regel.center().y();
+  for (const TItem& item : items) {
+    const QRectF box(x, middle - swatch / 2, swatch, swatch);
+    if (item.Lijn) {
+      Painter.setPen(QPen(item.Kleur, 1.5));
+      Painter.drawLine(QPointF(box.left(), middle), QPointF(box.right(), middle));
+    } else {
+      Painter.fillRect(box, item.Kleur);
+    }
+    x += swatch + gap;
+    const QString text = QString::fromUtf8(item.Tekst);
+    Painter.setPen(Qt::black);
+    Painter.drawText(QRectF(x, Regel.top(), Metrics.horizontalAdvance(text) + gap, Regel.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
+    x += Metrics.horizontalAdvance(text) + 3 * gap;
+  }
+}
+
 }  // namespace
 
 void TekenGrafiek(QPainter& Painter, const QRectF& Vlak, const T_Inhoud& I, const QFont& Font) {
@@ -165,7 +207,8 @@ void TekenGrafiek(QPainter& Painter, const QRectF& Vlak, const T_Inhoud& I, cons
   // The y ticks as many as fit one to three lines of text apart; their
   // labels decide the left edge of the plot.
   const double yTot = std::max(static_cast<double>(I.hoogste), 1e-300);
-  const double bottomSpace = tick + line + line + margin;  // tick, labels, axis label
+  // Tick, labels, axis label, legend.
+  const double bottomSpace = tick + line + line + line * 1.25 + margin;
   const double plotHeight = Vlak.bottom() - bottomSpace - plotTop;
   const T_As yAs = AsIndeling(0, static_cast<Extended>(yTot),
                               std::max(2, static_cast<int>(plotHeight / (line * 2.5))));
@@ -225,5 +268,9 @@ void TekenGrafiek(QPainter& Painter, const QRectF& Vlak, const T_Inhoud& I, cons
   Painter.drawText(QRectF(-S.plot.height() / 2, 0, S.plot.height(), line),
                    Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8(I.yLabel));
   Painter.restore();
+  TekenLegenda(Painter, metrics,
+               QRectF(Vlak.left() + margin, S.plot.bottom() + tick + line * 2.25,
+                      Vlak.width() - 2 * margin, line),
+               I);
   Painter.restore();
 }
