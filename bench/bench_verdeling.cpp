@@ -9,6 +9,7 @@
 #include "resources/ResourceIds.h"
 #include "verdeling/Berekening.h"
 #include "verdeling/Inhoud.h"
+#include "verdeling/Tabel.h"
 
 namespace {
 
@@ -66,10 +67,25 @@ void BM_VerdelingInhoud(benchmark::State& State, const T_Berekening& F) {
   State.counters["aantallen"] = static_cast<double>(aantallen);
 }
 
+// The table's CSV text (the window's export and kvt-calc --tabel).
+void BM_TabelCsv(benchmark::State& State, const T_Berekening& F) {
+  const T_Inhoud inh = VerdelingInhoud(Berekend(F));
+  std::size_t tekens = 0;
+  for (auto _ : State) {
+    const std::string csv = TabelCsv(inh.tabel);
+    tekens = csv.size();
+    benchmark::DoNotOptimize(csv.data());
+  }
+  State.counters["tekens"] = static_cast<double>(tekens);
+}
+
 const bool kGeregistreerd = [] {
   for (const Vorm& v : kVormen)
     benchmark::RegisterBenchmark((std::string("BM_VerdelingInhoud/") + v.naam).c_str(),
                                  BM_VerdelingInhoud, v.b)
+        ->Unit(benchmark::kMillisecond);
+  for (const Vorm& v : kVormen)
+    benchmark::RegisterBenchmark((std::string("BM_TabelCsv/") + v.naam).c_str(), BM_TabelCsv, v.b)
         ->Unit(benchmark::kMillisecond);
   return true;
 }();

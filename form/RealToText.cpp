@@ -54,6 +54,33 @@ std::uint64_t DivideSmallQuotient(BigNat& Num, BigNat Den) {
   return q;
 }
 
+struct Fraction {
+  BigNat Num, Den;
+};
+
+// Significand * 2^Pow2 / 10^s as a fraction of whole numbers:
+// Significand * 2^(Pow2 - s) / 5^s.
+Fraction AsFraction(std::uint64_t Significand, int Pow2, int s) {
+  Fraction f{BigNat(Significand), BigNat(1)};
+  const int twos = Pow2 - s;
+  if (twos > 0) f.Num.ShiftLeft(static_cast<std::size_t>(twos));
+  else f.Den.ShiftLeft(static_cast<std::size_t>(-twos));
+  if (s > 0) f.Den.MulPow5(static_cast<unsigned>(s));
+  else f.Num.MulPow5(static_cast<unsigned>(-s));
+  return f;
+}
+
+// The 18 digits of 10^17 <= q < 10^18, the first at 10^E.
+Decimal DigitsOf(std::uint64_t q, int E) {
+  Decimal r;
+  r.E = E;
+  for (int i = kDigits - 1; i >= 0; --i) {
+    r.d[static_cast<std::size_t>(i)] = static_cast<int>(q % 10);
+    q /= 10;
+  }
+  return r;
+}
+
 // Significand * 2^Pow2 to 18 significant digits, rounded to nearest with
 // ties to even, computed exactly.
 Decimal ToDecimal(std::uint64_t Significand, int Pow2) {
@@ -61,14 +88,8 @@ Decimal ToDecimal(std::uint64_t Significand, int Pow2) {
   // First guess of E from the binary exponent; corrected below.
   int E = static_cast<int>(std::floor((Pow2 + bits - 1) * 0.30102999566398120));
   for (;;) {
-    // Value / 10^(E-17) = Significand * 2^(Pow2 - s) / 5^s with s = E - 17.
-    const int s = E - (kDigits - 1);
-    BigNat num(Significand), den(1);
-    const int twos = Pow2 - s;
-    if (twos > 0) num.ShiftLeft(static_cast<std::size_t>(twos));
-    else den.ShiftLeft(static_cast<std::size_t>(-twos));
-    if (s > 0) den.MulPow5(static_cast<unsigned>(s));
-    else num.MulPow5(static_cast<unsigned>(-s));
+    // The value over 10^(E-17).
+    auto [num, den] = AsFraction(Significand, Pow2, E - (kDigits - 1));
 
     // The quotient is below 10^19 < 2^64 once E is at most one too small;
     // a guess further off is caught here before dividing.
@@ -86,13 +107,7 @@ Decimal ToDecimal(std::uint64_t Significand, int Pow2) {
       q = kPow10_17;
       ++E;
     }
-    Decimal r;
-    r.E = E;
-    for (int i = kDigits - 1; i >= 0; --i) {
-      r.d[static_cast<std::size_t>(i)] = static_cast<int>(q % 10);
-      q /= 10;
-    }
-    return r;
+    return DigitsOf(q, E);
   }
 }
 

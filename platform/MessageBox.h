@@ -26,10 +26,11 @@ struct TShownBox {
   unsigned Flags;
 };
 
-// While it lives, every box is recorded in Shown instead of being shown,
-// and the handler it replaced is back when it goes. A box is answered with
-// the next of Answers, and once they are used up with Otherwise; or, where
-// the capture passes boxes on, by the replaced handler, which shows it.
+// While it lives, every box is recorded in Shown and, instead of being
+// shown, answered with the next of Answers, once they are used up with
+// Otherwise. Made with PassOn, it hands each box on to the handler it
+// replaced, which shows and answers it. That handler is back when the
+// capture goes.
 class TMessageBoxCapture {
  public:
   enum TPassOn { PassOn };

@@ -2,9 +2,9 @@
 // order and disposed of with it, a window handle once a window exists, the
 // transfer of the children's data through a buffer, and the routing of the
 // window's commands to message-response methods. The operations are
-// virtual so that a window object can replace any step; the program's own
-// objects replace few (GetClassName, GetWindowClass, DispatchMsg), the
-// layer's dialogs and controls the rest that differ.
+// virtual so that a window object can replace any step: the layer's
+// dialogs and controls replace what differs for them, the program's main
+// window only GetClassName, GetWindowClass and DispatchMsg.
 #pragma once
 
 #include <vector>

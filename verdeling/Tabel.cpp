@@ -31,13 +31,13 @@ std::string TabelTekst(const std::vector<T_Tabelregel>& Regels, std::size_t van,
                        char Scheiding) {
   std::string s;
   tot = std::min(tot, Regels.size());
+  if (van < tot) s.reserve((tot - van) * 32);
   for (std::size_t j = van; j < tot; ++j) {
-    const std::array<std::string, 4> cellen = TabelTeksten(Regels[j]);
-    for (std::size_t c = 0; c < cellen.size(); ++c) {
-      if (c > 0) s += Scheiding;
-      s += cellen[c];
-    }
-    s += '\n';
+    const T_Tabelregel& r = Regels[j];
+    s.append(LongToText(r.i, 11)).push_back(Scheiding);
+    s.append(FormRealText(r.is)).push_back(Scheiding);
+    s.append(FormRealText(r.tm)).push_back(Scheiding);
+    s.append(FormRealText(r.vanaf)).push_back('\n');
   }
   return s;
 }

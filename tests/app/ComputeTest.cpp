@@ -73,9 +73,7 @@ TEST_F(MainWindowTest, ABadInputShowsTheFoutBoxAndKeepsTheForm) {
     Type(c.Field, c.Text);
     QWidget* focused = Item(c.Field);
     bool shown = false;
-    OnModal([&](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      ASSERT_NE(box, nullptr);
+    OnMessageBox([&](QMessageBox* box) {
       shown = true;
       EXPECT_EQ(box->windowTitle(), "fout");
       EXPECT_EQ(box->text(), c.Message);

@@ -71,9 +71,7 @@ TEST_F(MainWindowTest, InfoShowsFourLinesWithTheThirdEmpty) {
   Button(id_LE)->setFocus();
   TMessageBoxCapture handed(TMessageBoxCapture::PassOn);
   bool shown = false;
-  OnModal([&](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
+  OnMessageBox([&](QMessageBox* box) {
     shown = true;
     EXPECT_EQ(box->windowTitle(), "Informatie");
     EXPECT_EQ(box->icon(), QMessageBox::Information);

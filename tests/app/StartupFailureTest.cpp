@@ -62,9 +62,7 @@ TEST(StartupFailureDeathTest, NoEndsTheProgramWithTheCode) {
 TEST(StartupFailure, TheReportIsARealStopBox) {
   UseResources(withoutMain);
   int boxes = 0;
-  std::function<void(QWidget*)> answer = [&](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
+  std::function<void(QMessageBox*)> answer = [&](QMessageBox* box) {
     ++boxes;
     EXPECT_EQ(box->windowTitle(), "Application Error");
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
@@ -75,10 +73,10 @@ TEST(StartupFailure, TheReportIsARealStopBox) {
     EXPECT_EQ(box->button(QMessageBox::No)->text(), "&No");
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_TRUE(box->isVisible());
-    if (boxes == 1) OnModal(answer);
+    if (boxes == 1) OnMessageBox(answer);
     box->button(QMessageBox::Yes)->click();
   };
-  OnModal(answer);
+  OnMessageBox(answer);
   StartAndRun();
   EXPECT_EQ(boxes, 2);
 }

@@ -2,7 +2,8 @@
 // gives the arguments. Wrong usage gives a reason; a single computation
 // ends with status 0 and every P shown in 7 characters as a finite value,
 // or with status 2 and exactly one line, the form's message for the bad
-// field.
+// field. --tabel and --methoden end the same way, their output without INF
+// or NAN.
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -12,7 +13,9 @@
 
 #include "tests/fuzz/FuzzCheck.h"
 #include "tools/kvt-calc/Args.h"
+#include "tools/kvt-calc/Methoden.h"
 #include "tools/kvt-calc/Single.h"
+#include "tools/kvt-calc/Tabel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   std::vector<std::string> args{"kvt-calc"};
@@ -39,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   if (opts.Help || opts.Version || opts.Batch) return 0;
 
   std::ostringstream out, err;
-  const int status = RunSingle(opts, out, err);
+  const int status = opts.Tabel      ? RunTabel(opts, out, err)
+                     : opts.Methoden ? RunMethoden(opts, out, err)
+                                     : RunSingle(opts, out, err);
   if (status == 2) {
     static const std::set<std::string> messages = {"n ongeldig\n", "k ongeldig\n", "p ongeldig\n",
                                                    "N ongeldig\n"};
@@ -48,6 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     return 0;
   }
   FUZZ_CHECK(status == 0 && err.str().empty(), "status %d, '%s'", status, err.str().c_str());
+  if (opts.Tabel || opts.Methoden) {
+    FUZZ_CHECK(
+        out.str().find("INF") == std::string::npos && out.str().find("NAN") == std::string::npos,
+        "'%s'", out.str().c_str());
+    return 0;
+  }
   std::istringstream lines(out.str());
   int shown = 0;
   for (std::string line; std::getline(lines, line);) {

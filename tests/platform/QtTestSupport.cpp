@@ -66,6 +66,14 @@ void OnModal(std::function<void(QWidget*)> Action) {
   timer->start();
 }
 
+void OnMessageBox(std::function<void(QMessageBox*)> Action) {
+  OnModal([Action](QWidget* Modal) {
+    auto* box = qobject_cast<QMessageBox*>(Modal);
+    ASSERT_NE(box, nullptr) << "the modal window is no message box";
+    Action(box);
+  });
+}
+
 void Activate(QWidget* Window) {
   Window->show();
   Window->activateWindow();

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QMessageBox>
 #include <QWidget>
 
 #include "platform/TResource.h"
@@ -19,6 +20,8 @@ QWidget* DlgItem(HWND Dialog, int Id);
 // Runs Action on the next modal window (a message box or a modal dialog)
 // from inside its loop; fails the test when none opens within two seconds.
 void OnModal(std::function<void(QWidget* Modal)> Action);
+// The same for a modal window that must be a message box.
+void OnMessageBox(std::function<void(QMessageBox* Box)> Action);
 
 // The modal window that is open now, or null.
 QWidget* ActiveModal();

@@ -85,8 +85,12 @@ TEST(KvtCalcBatch, ColumnsInAnyOrderAndAnyLeftOut) {
       // Left out means the start value, as an empty cell does.
       {"n\n5\n\n,\n", "n,P,P_precies,methode_gebruikt,fout\n"
                       "5,1.00000,1.00000000000000000000e+00,binomiaal-formule,\n"
-                      ",,,,aantal kolommen ongeldig\n"},
+                      "\",\",,,,n ongeldig\n"},
       {"k,n\n6,5\n", "k,n,P,P_precies,methode_gebruikt,fout\n6,5,,,,k ongeldig\n"},
+      // One column, no separator: a row is one cell, commas and all.
+      {"p\r\n0,5\r\n0;5\r\n0.5\r\n",
+       "p,P,P_precies,methode_gebruikt,fout\n\"0,5\",,,,p ongeldig\n0;5,,,,p ongeldig\n"
+       "0.5,1.00000,1.00000000000000000000e+00,binomiaal-formule,\n"},
       // The first bad cell in the order n, N, k, p, relatie, methode, onafhankelijk,
       // zoek gives the message, whatever the file's order.
       {"zoek,relatie\nja,xx\n",

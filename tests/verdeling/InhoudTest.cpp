@@ -2,6 +2,7 @@
 // against the methods, the normal curve, the chart's texts and the CSV.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -116,6 +117,23 @@ TEST(Inhoud, NormalCurveWithTheMethodsMuSigmaAndArea) {
       EXPECT_NEAR(opp, 1, 1e-4L);
     }
   }
+}
+
+TEST(Inhoud, NarrowCurveKeepsItsPeak) {
+  // k = 0 with the mass near n: 100000 counts shown, sigma about 1.
+  const T_Inhoud inh =
+      VerdelingInhoud(Berekend({id_BinomiaalNormaal, id_LT, 99999, 0, 0, 0.99999L}));
+  const T_NormaleKromme& k = inh.kromme;
+  ASSERT_TRUE(k.aanwezig);
+  ASSERT_LT(k.sigma, 1.01L);
+  Extended piek = 0;
+  for (std::size_t j = 1; j < k.punten.size(); ++j) {
+    EXPECT_LT(k.punten[j - 1].x, k.punten[j].x);
+    piek = std::max(piek, k.punten[j].y);
+  }
+  EXPECT_EQ(piek, NormaleDichtheid(k.mu, k.mu, k.sigma));
+  EXPECT_EQ(k.punten.front().x, inh.xVan);
+  EXPECT_EQ(k.punten.back().x, inh.xTot);
 }
 
 TEST(Inhoud, EmptyRangesOfBarsAndTheCurvesAreaBeyondThem) {

@@ -35,7 +35,7 @@ int RunBatch(std::istream& In, std::ostream& Out, std::ostream& Err) {
   std::string block;
   AppendBatchHeader(layout, block);
   CsvRow row;
-  while (NextRow(In, row, layout.Separator)) {
+  while (NextRow(In, row, layout.RowSeparator())) {
     AppendBatchRow(row, layout, block);
     if (block.size() >= kBlockBytes) {
       Out.write(block.data(), std::streamsize(block.size()));

@@ -1,6 +1,7 @@
 #include "tools/kvt-calc/BatchHeader.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -14,13 +15,13 @@ const BatchColumn* FindColumn(std::string_view Name) {
   return nullptr;
 }
 
-char DetectSeparator(std::string_view Line) {
+std::optional<char> DetectSeparator(std::string_view Line) {
   bool quoted = false;
   for (char c : Line) {
     if (c == '"') quoted = !quoted;
     if (!quoted && (c == ',' || c == ';')) return c;
   }
-  return ',';
+  return std::nullopt;
 }
 
 std::string Known() { return "; de kolommen zijn " + BatchColumnList(); }
@@ -29,8 +30,8 @@ std::string Known() { return "; de kolommen zijn " + BatchColumnList(); }
 
 bool MakeBatchLayout(const std::vector<std::string>& Names, char Separator, BatchLayout& Layout,
                      std::string& Error) {
+  Layout = BatchLayout();
   Layout.Separator = Separator;
-  Layout.Columns.clear();
   for (const std::string& name : Names) {
     const BatchColumn* column = FindColumn(name);
     if (!column) {
@@ -61,13 +62,15 @@ bool ReadBatchHeader(std::istream& In, BatchLayout& Layout, std::string& Error) 
     if (!line.empty() || cut) break;
   }
 
-  const char separator = DetectSeparator(line);
+  const std::optional<char> separator = DetectSeparator(line);
   std::istringstream text(line);
   CsvRow header;
-  ReadCsvRow(text, header, C_MaxCsvRowBytes, separator);
+  ReadCsvRow(text, header, C_MaxCsvRowBytes, separator.value_or(','));
   if (cut || header.Malformed) {
     Error = "kopregel ongeldig" + Known();
     return false;
   }
-  return MakeBatchLayout(header.Cells, separator, Layout, Error);
+  if (!MakeBatchLayout(header.Cells, separator.value_or(','), Layout, Error)) return false;
+  Layout.SplitRows = separator.has_value();
+  return true;
 }

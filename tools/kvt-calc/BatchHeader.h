@@ -9,9 +9,16 @@
 #include "tools/kvt-calc/BatchColumns.h"
 
 struct BatchLayout {
+  // Between the cells of the output, and of the input when SplitRows.
   char Separator = ',';
+  // False for a header of one column without a separator: each row is then
+  // one cell, whatever commas or semicolons it holds.
+  bool SplitRows = true;
   // The column of each cell of a row, in the file's order.
   std::vector<const BatchColumn*> Columns;
+
+  // The separator to read rows with.
+  char RowSeparator() const { return SplitRows ? Separator : '\n'; }
 };
 
 // The layout for a header of these names, each the name of a column at
@@ -21,8 +28,8 @@ bool MakeBatchLayout(const std::vector<std::string>& Names, char Separator, Batc
                      std::string& Error);
 
 // Reads the header, the first line that is not empty, from In. Its
-// separator is the first ',' or ';' in it outside quotes (',' when it has
-// neither, a file of one column); a UTF-8 byte-order mark before it, as
-// spreadsheets write one, is dropped. False, with Error saying what is
-// wrong, when there is no header or it is not one.
+// separator is the first ',' or ';' in it outside quotes; a header with
+// neither has one column, its rows are not split and the output uses ','.
+// A UTF-8 byte-order mark before it, as spreadsheets write one, is dropped. False, with Error
+// saying what is wrong, when there is no header or it is not one.
 bool ReadBatchHeader(std::istream& In, BatchLayout& Layout, std::string& Error);

@@ -25,7 +25,8 @@ struct CsvRow {
 // followed by the separator or the record's end. A quote inside an
 // unquoted cell, text after a closing quote and a quote still open at the
 // end of input make the record malformed. Returns false, with Row empty,
-// only when the input held no further byte.
+// only when the input held no further byte. A Separator of '\n' reads
+// each record as one cell.
 bool ReadCsvRow(std::istream& In, CsvRow& Row, std::size_t MaxBytes = C_MaxCsvRowBytes,
                 char Separator = ',');
 
