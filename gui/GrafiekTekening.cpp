@@ -33,47 +33,65 @@ double BreedsteTekst(const QFontMetricsF& Metrics, const T_As& As) {
   return widest;
 }
 
-// While every count has a device pixel of its own the bars are drawn one
-// by one; with more counts than pixel columns they join into the outline of
-// the largest bar per column (each column then holds at least one count).
+// Steps side by side from the plot's left edge, each Width wide and
+// Height(j) high, filled as one polygon: far faster than a rectangle each.
+template <class THeight>
+void FillSteps(QPainter& Painter, const TSchaal& S, double Width, int Count, THeight Height,
+               const QColor& Colour) {
+  QPolygonF steps;
+  steps.reserve(2 * Count + 2);
+  steps << QPointF(S.plot.left(), S.plot.bottom());
+  for (int j = 0; j < Count; ++j) {
+    const double top = S.Y(static_cast<double>(Height(j)));
+    steps << QPointF(S.plot.left() + j * Width, top)
+          << QPointF(S.plot.left() + (j + 1) * Width, top);
+  }
+  steps << QPointF(S.plot.left() + Count * Width, S.plot.bottom());
+  Painter.setPen(Qt::NoPen);
+  Painter.setBrush(Colour);
+  Painter.drawPolygon(steps);
+  Painter.setBrush(Qt::NoBrush);
+}
+
+// While every count has a device pixel of its own it has a bar of its own;
+// with more counts than pixel columns they join into the outline of the
+// largest bar per column (each column then holds at least one count).
 constexpr double C_SmalsteStaaf = 1.0;
+// Bars this wide (device-independent pixels) and more have a gap between.
+constexpr double C_StaafMetTussenruimte = 6.0;
 
 void TekenStaven(QPainter& Painter, const TSchaal& S, const T_Inhoud& I, double Dpr) {
   const double slot = S.plot.width() / (S.xTot - S.xVan);
-  if (slot * Dpr >= C_SmalsteStaaf) {
-    // A gap between bars once they are wide enough to show one.
-    const double width = slot >= 6 ? slot * 0.8 : slot;
-    for (std::size_t j = 0; j < I.staven.size(); ++j) {
-      const Longint i = I.getoond.lo + static_cast<Longint>(j);
-      const double top = S.Y(static_cast<double>(I.staven[j]));
+  const int counts = static_cast<int>(I.staven.size());
+  if (slot >= C_StaafMetTussenruimte) {
+    const double width = slot * 0.8;
+    for (int j = 0; j < counts; ++j) {
+      const Longint i = I.getoond.lo + j;
+      const double top = S.Y(static_cast<double>(I.staven[static_cast<std::size_t>(j)]));
       const QRectF bar(S.X(i) - width / 2, top, width, S.plot.bottom() - top);
       Painter.fillRect(bar, I.gearceerd.Bevat(i) ? IcoonRood() : StaafGrijs());
     }
-    return;
+  } else if (slot * Dpr >= C_SmalsteStaaf) {
+    // Bars that touch: each colour's bars as one row of steps (the counts
+    // shown start half a count right of the plot's left edge).
+    auto bar = [&I](bool Rood) {
+      return [&I, Rood](int j) {
+        return I.gearceerd.Bevat(I.getoond.lo + j) == Rood ? I.staven[static_cast<std::size_t>(j)]
+                                                           : Extended(0);
+      };
+    };
+    FillSteps(Painter, S, slot, counts, bar(false), StaafGrijs());
+    FillSteps(Painter, S, slot, counts, bar(true), IcoonRood());
+  } else {
+    const int columns = std::max(1, static_cast<int>(std::ceil(S.plot.width() * Dpr)));
+    const std::vector<T_Kolom> outline =
+        Omtrek(I.staven, I.getoond, I.gearceerd, I.xVan, I.xTot, columns);
+    const double width = S.plot.width() / columns;
+    FillSteps(
+        Painter, S, width, columns, [&outline](int c) { return outline[c].grijs; }, StaafGrijs());
+    FillSteps(
+        Painter, S, width, columns, [&outline](int c) { return outline[c].rood; }, IcoonRood());
   }
-  const int columns = std::max(1, static_cast<int>(std::ceil(S.plot.width() * Dpr)));
-  const std::vector<T_Kolom> outline =
-      Omtrek(I.staven, I.getoond, I.gearceerd, I.xVan, I.xTot, columns);
-  const double width = S.plot.width() / columns;
-  // Each colour as one step outline along the columns' tops: one simple
-  // polygon fills far faster than a rectangle a column.
-  auto fill = [&](Extended T_Kolom::*Height, const QColor& Colour) {
-    QPolygonF steps;
-    steps.reserve(2 * static_cast<int>(outline.size()) + 2);
-    steps << QPointF(S.plot.left(), S.plot.bottom());
-    for (int c = 0; c < static_cast<int>(outline.size()); ++c) {
-      const double top = S.Y(static_cast<double>(outline[c].*Height));
-      steps << QPointF(S.plot.left() + c * width, top)
-            << QPointF(S.plot.left() + (c + 1) * width, top);
-    }
-    steps << QPointF(S.plot.left() + outline.size() * width, S.plot.bottom());
-    Painter.setPen(Qt::NoPen);
-    Painter.setBrush(Colour);
-    Painter.drawPolygon(steps);
-    Painter.setBrush(Qt::NoBrush);
-  };
-  fill(&T_Kolom::grijs, StaafGrijs());
-  fill(&T_Kolom::rood, IcoonRood());
 }
 
 // The density from Van to Tot: the content's points between them, the two
