@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -21,9 +20,9 @@ std::map<std::string, TQtWindowMaker>& Makers() {
 TQtWindow::TQtWindow(QWidget* Owner, TWindowsObject* Object)
     : QWidget(Owner, Qt::Window), object_(Object) {}
 
+// A window that a modal one blocks gets neither keys nor close requests
+// from Qt; a dialog modal to another window leaves this one usable.
 void TQtWindow::SendClose() {
-  // Another window is modal over this one.
-  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) return;
   if (!object_) return;
   TMessage msg;
   msg.Message = wm_Close;

@@ -158,6 +158,24 @@ TEST_F(VerdelingWindowTest, FollowsEverySuccessfulComputationAndNoFailedOne) {
   EXPECT_TRUE(Venster()->Inhoud()->kromme.aanwezig);
 }
 
+// The explanation is modal to the form only: the window beside it still
+// closes.
+TEST_F(VerdelingWindowTest, ClosesWhileTheExplanationIsOpen) {
+  QPointer<QWidget> window = OpenByMenu();
+  ASSERT_NE(window, nullptr);
+  Activate(Window);
+  bool closed = false;
+  OnModal([&](QWidget* Dialog) {
+    Activate(window);
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window.data(), Qt::Key_Escape);
+    closed = Verdeling() == nullptr;
+    QTest::keyClick(Dialog, Qt::Key_Escape);
+  });
+  Menu("&Uitleg");
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(Closed());
+}
+
 // Closing the form takes the window with it, and the program ends.
 TEST_F(VerdelingWindowTest, ClosingTheFormClosesBoth) {
   QPointer<QWidget> window = OpenByMenu();
