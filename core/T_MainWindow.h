@@ -51,6 +51,7 @@ class T_MainWindow : public TDlgWindow {
   void CMHelpUitleg(TMessage& Msg);
   void CMHelpInfo(TMessage& Msg);
   void CMVerdelingGrafiek(TMessage& Msg);
+  void CMVerdelingGrens(TMessage& Msg);
   void IDBereken(TMessage& Msg);
   // After every successful computation: the windows that follow the form
   // get the record.

@@ -44,6 +44,7 @@ class TWindowSystem {
   virtual TControlPeer* GetPeer(HWND Control) = 0;
   virtual bool IsPushButton(HWND Control) = 0;
   virtual HWND GetFocus() = 0;
+  virtual void SetFocus(HWND Control) = 0;
 
   // Runs the message loop until the quit message; calls Idle whenever the
   // queue is empty (true: call it again before waiting). Returns the quit

@@ -5,7 +5,8 @@ namespace {
 
 constexpr TMenuItemTemplate Items[] = {
     {mf_Popup, 0, "&Verdeling"},
-    {mf_End, cm_VerdelingGrafiek, "&Grafiek en tabel"},
+    {0, cm_VerdelingGrafiek, "&Grafiek en tabel"},
+    {mf_End, cm_VerdelingGrens, "Grens &zoeken…"},
     {mf_Popup | mf_End, 0, "&Help"},
     {0, cm_HelpUitleg, "&Uitleg"},
     {mf_End, cm_HelpInfo, "&Info"},

@@ -4,6 +4,7 @@
 // Resources.
 inline constexpr int DLG_MAINWIN = 1;
 inline constexpr int DLG_UITLEG = 2;
+inline constexpr int DLG_GRENS = 3;
 inline constexpr int ICO_MAINWIN = 1;
 inline constexpr int MNU_MAINWIN = 100;
 
@@ -19,7 +20,19 @@ inline constexpr int id_onafh = 120;
 inline constexpr int id_Zoek = 121;
 inline constexpr int id_Bereken = 140;
 
+// Controls of DLG_GRENS. Its relation buttons carry the relation codes,
+// as on the main form; its close button is the cancel id.
+inline constexpr int id_OnbekendK = 150;
+inline constexpr int id_OnbekendN = 151;
+inline constexpr int id_KleinerGelijk = 152;  // "P ≤ α"
+inline constexpr int id_GroterGelijk = 153;   // "P ≥ α"
+inline constexpr int id_Alfa = 154;
+inline constexpr int id_Zoeken = 155;
+inline constexpr int id_Antwoord = 156;
+inline constexpr int id_Overnemen = 157;
+
 // Menu commands of MNU_MAINWIN.
 inline constexpr int cm_HelpUitleg = 110;
 inline constexpr int cm_HelpInfo = 111;
 inline constexpr int cm_VerdelingGrafiek = 120;
+inline constexpr int cm_VerdelingGrens = 121;

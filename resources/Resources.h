@@ -5,6 +5,7 @@
 
 extern const TDlgTemplate DLG_MAINWIN_Template;
 extern const TDlgTemplate DLG_UITLEG_Template;
+extern const TDlgTemplate DLG_GRENS_Template;
 extern const TMenuTemplate MNU_MAINWIN_Template;
 extern const TIconTemplate ICO_MAINWIN_Template;
 

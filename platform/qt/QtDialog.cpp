@@ -76,7 +76,7 @@ Qt::WindowFlags WindowFlags(unsigned long Style, bool Modal) {
 
 QFont DialogFont(const TDlgTemplate& Template) {
   if (!(Template.Style & ds_SetFont) || !Template.FaceName) return QApplication::font();
-  QFont font(QString::fromLatin1(Template.FaceName));
+  QFont font(QString::fromUtf8(Template.FaceName));
   font.setPointSize(Template.PointSize);
   font.setStyleHint(QFont::SansSerif);
   return font;
@@ -131,7 +131,7 @@ void AddMenuLevel(TTarget* Target, std::span<const TMenuItemTemplate> Items, siz
                   const TCommand& Command) {
   while (Index < Items.size()) {
     const TMenuItemTemplate& item = Items[Index++];
-    QString text = QString::fromLatin1(item.Text);
+    QString text = QString::fromUtf8(item.Text);
     if (item.Flags & mf_Popup) {
       AddMenuLevel(Target->addMenu(text), Items, Index, Command);
     } else {
@@ -149,7 +149,7 @@ TQtDialog::TQtDialog(const TDlgTemplate& Template, const TResourceTable& Resourc
                      const QIcon& Icon, QWidget* Owner, TWindowsObject* Object, bool Modal)
     : QDialog(Owner, WindowFlags(Template.Style, Modal)), object_(Object), modal_(Modal) {
   setFont(DialogFont(Template));
-  setWindowTitle(QString::fromLatin1(Template.Caption ? Template.Caption : ""));
+  setWindowTitle(QString::fromUtf8(Template.Caption ? Template.Caption : ""));
   if (!Icon.isNull()) setWindowIcon(Icon);
   setSizeGripEnabled(false);
 
@@ -219,7 +219,7 @@ void TQtDialog::BuildControls(const TDlgTemplate& Template, const TDialogUnits& 
 
 TQtDialog::TMadeControl TQtDialog::MakeControl(const TDlgItemTemplate& Item,
                                                QButtonGroup*& RadioGroup) {
-  const QString text = QString::fromLatin1(Item.Text ? Item.Text : "");
+  const QString text = QString::fromUtf8(Item.Text ? Item.Text : "");
   switch (KindOf(Item)) {
     case TControlKind::Edit:
       return MakeEdit(Item, text);

@@ -1,7 +1,7 @@
 #include "platform/qt/QtPeers.h"
 
 QString FromAnsi(const std::string& Text) {
-  return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
+  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
 std::string ToAnsi(const QString& Text, int MaxChars) {

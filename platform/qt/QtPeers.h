@@ -11,7 +11,10 @@
 
 #include "platform/TControlPeer.h"
 
-// Texts are the program's 8-bit characters.
+// The program's texts are UTF-8 (ASCII but for a few signs such as "≤",
+// "α" and "…"). What the user types is read one byte a character
+// (Latin-1, anything else as "?"), so a field's limit in characters is its
+// limit in bytes.
 QString FromAnsi(const std::string& Text);
 std::string ToAnsi(const QString& Text, int MaxChars);
 

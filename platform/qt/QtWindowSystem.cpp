@@ -115,6 +115,10 @@ bool TQtWindowSystem::IsPushButton(HWND Control) {
 
 HWND TQtWindowSystem::GetFocus() { return ToHandle(QApplication::focusWidget()); }
 
+void TQtWindowSystem::SetFocus(HWND Control) {
+  if (QWidget* widget = ToWidget(Control)) widget->setFocus(Qt::OtherFocusReason);
+}
+
 int TQtWindowSystem::MessageLoop(const std::function<bool()>& Idle) {
   if (!quitPosted_) {
     QEventLoop loop;

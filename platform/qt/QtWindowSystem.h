@@ -30,6 +30,7 @@ class TQtWindowSystem final : public TWindowSystem {
   TControlPeer* GetPeer(HWND Control) override;
   bool IsPushButton(HWND Control) override;
   HWND GetFocus() override;
+  void SetFocus(HWND Control) override;
   int MessageLoop(const std::function<bool()>& Idle) override;
   void PostQuitMessage(int ExitCode) override;
 

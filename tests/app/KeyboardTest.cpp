@@ -21,7 +21,7 @@ TEST_F(MainWindowTest, F10EntersTheMenuBarAndEscapeLeavesIt) {
   QMenu* menu = OpenMenu();
   ASSERT_NE(menu, nullptr);
   ASSERT_NE(bar->activeAction(), nullptr);
-  EXPECT_EQ(bar->activeAction()->text(), "&Verdeling");  // the first menu
+  EXPECT_EQ(bar->activeAction()->text(), "&Verdeling");
 
   QTest::keyClick(menu, Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
@@ -35,13 +35,13 @@ TEST_F(MainWindowTest, F10AndTheMnemonicChooseAMenuItem) {
   QTest::keyClick(Item(id_n), Qt::Key_F10);
   QMenu* first = OpenMenu();
   ASSERT_NE(first, nullptr);
-  // Right arrow: the next menu, "&Help".
+  // "&Verdeling" comes first; the arrow goes on to "&Help".
   QTest::keyClick(first, Qt::Key_Right);
-  ASSERT_TRUE(QTest::qWaitFor([first] {
-    return QApplication::activePopupWidget() && QApplication::activePopupWidget() != first;
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu && menu != first;
   }));
-  QMenu* menu = OpenMenu();
-  ASSERT_NE(menu, nullptr);
   bool opened = false;
   OnModal([&](QWidget* dialog) {
     opened = true;

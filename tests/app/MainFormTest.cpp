@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, BuildsEveryControlOfTheTemplate) {
     QWidget* widget = children[i];
     SCOPED_TRACE(item.Text);
     EXPECT_EQ(widget->geometry(), units.Rect(item.x, item.y, item.cx, item.cy));
-    const QString text = QString::fromLatin1(item.Text);
+    const QString text = QString::fromUtf8(item.Text);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
       if (item.Id == id_Unused) {
         EXPECT_EQ(label->text(), text);

@@ -63,8 +63,8 @@ class OpenVerdelingTest : public VerdelingWindowTest, public ::testing::WithPara
       QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(verdeling).center());
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       ASSERT_NE(menu, nullptr);
-      ASSERT_EQ(menu->actions().size(), 1);
-      QAction* grafiek = menu->actions()[0];
+      ASSERT_FALSE(menu->actions().isEmpty());
+      QAction* grafiek = menu->actions()[0];  // the first item
       EXPECT_EQ(grafiek->text(), "&Grafiek en tabel");
       QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(grafiek).center());
     }

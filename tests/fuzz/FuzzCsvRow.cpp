@@ -4,15 +4,17 @@
 //   limit, exactly as a plain splitter does;
 // - a well-formed record written back with AppendCsvCell reads as the same
 //   cells;
-// - every batch output row is one well-formed record of twelve cells that
-//   repeats the first eight input cells, and a computed P is a finite value
-//   shown in 7 characters.
+// - every batch output row (every column in the header) is one well-formed
+//   record of the input cells as given and seven more, and a computed P is
+//   a finite value shown in 7 characters; a row that searched a boundary
+//   shows the value found and its P in 7 characters instead.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/fuzz/FuzzCheck.h"
@@ -84,14 +86,25 @@ void CheckBatchRow(const CsvRow& Row) {
   std::string out;
   AppendBatchRow(Row, AllColumns(), out);
   const CsvRow back = ReadOne(out);
-  FUZZ_CHECK(!back.Malformed && back.Cells.size() == 12, "output '%s'", out.c_str());
-  for (std::size_t i = 0; i < 8; ++i) {
+  const std::size_t inputs = AllColumns().Columns.size();
+  FUZZ_CHECK(!back.Malformed && back.Cells.size() == inputs + 7, "output '%s'", out.c_str());
+  std::size_t grens = inputs;
+  for (std::size_t i = 0; i < inputs; ++i) {
     const std::string in = i < Row.Cells.size() ? Row.Cells[i] : "";
     FUZZ_CHECK(back.Cells[i] == in, "output '%s' changes cell %zu", out.c_str(), i);
+    if (std::string_view(AllColumns().Columns[i]->Name) == "grens") grens = i;
   }
-  const std::string &shown = back.Cells[8], &precise = back.Cells[9], &fout = back.Cells[11];
+  const std::string &shown = back.Cells[inputs], &precise = back.Cells[inputs + 1],
+                    &fout = back.Cells[inputs + 3];
   if (!fout.empty()) {
     FUZZ_CHECK(shown.empty() && precise.empty(), "output '%s'", out.c_str());
+    return;
+  }
+  if (grens < Row.Cells.size() && !Row.Cells[grens].empty()) {
+    const std::string &waarde = back.Cells[inputs + 4], &pGrens = back.Cells[inputs + 5];
+    FUZZ_CHECK(shown.empty() && precise.empty() && !waarde.empty() && pGrens.size() == 7 &&
+                   pGrens.find_first_of("NI") == std::string::npos,
+               "output '%s'", out.c_str());
     return;
   }
   FUZZ_CHECK(shown.size() == 7 && shown.find_first_of("NI") == std::string::npos,

@@ -3,7 +3,9 @@
 // ends with status 0 and every P shown in 7 characters as a finite value,
 // or with status 2 and exactly one line, the form's message for the bad
 // field. --tabel and --methoden end the same way, their output without INF
-// or NAN.
+// or NAN. With --grens the search ends with status 0 or 1 and an answer
+// without NAN or INF, or with status 2 and the message for alpha or the
+// bad field.
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -13,6 +15,7 @@
 
 #include "tests/fuzz/FuzzCheck.h"
 #include "tools/kvt-calc/Args.h"
+#include "tools/kvt-calc/Grens.h"
 #include "tools/kvt-calc/Methoden.h"
 #include "tools/kvt-calc/Single.h"
 #include "tools/kvt-calc/Tabel.h"
@@ -42,12 +45,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   if (opts.Help || opts.Version || opts.Batch) return 0;
 
   std::ostringstream out, err;
+  static const std::set<std::string> messages = {"n ongeldig\n", "k ongeldig\n", "p ongeldig\n",
+                                                 "N ongeldig\n", "α ongeldig\n"};
+  if (opts.Grens.Onbekend) {
+    const int status = RunGrensSingle(opts.Input, opts.Grens, opts.Precies, out, err);
+    if (status == 2)
+      FUZZ_CHECK(out.str().empty() && messages.count(err.str()), "status 2 with '%s' and '%s'",
+                 out.str().c_str(), err.str().c_str());
+    else
+      FUZZ_CHECK((status == 0 || status == 1) && err.str().empty() && !out.str().empty() &&
+                     out.str().find("NAN") == std::string::npos &&
+                     out.str().find("INF") == std::string::npos,
+                 "status %d, '%s', '%s'", status, out.str().c_str(), err.str().c_str());
+    return 0;
+  }
   const int status = opts.Tabel      ? RunTabel(opts, out, err)
                      : opts.Methoden ? RunMethoden(opts, out, err)
                                      : RunSingle(opts, out, err);
   if (status == 2) {
-    static const std::set<std::string> messages = {"n ongeldig\n", "k ongeldig\n", "p ongeldig\n",
-                                                   "N ongeldig\n"};
     FUZZ_CHECK(out.str().empty() && messages.count(err.str()), "status 2 with '%s' and '%s'",
                out.str().c_str(), err.str().c_str());
     return 0;

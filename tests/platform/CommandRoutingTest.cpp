@@ -47,6 +47,7 @@ class TFakeSystem final : public TWindowSystem {
     return false;
   }
   HWND GetFocus() override { return Focus; }
+  void SetFocus(HWND Control) override { Focus = Control; }
   int MessageLoop(const std::function<bool()>&) override { return QuitCode; }
   void PostQuitMessage(int ExitCode) override { QuitCode = ExitCode; }
 };

@@ -133,7 +133,7 @@ TEST(KvtCalcBatch, WrongHeaderIsUsageError) {
   struct Case {
     std::string input, message;
   };
-  const std::string known = "; de kolommen zijn "s + kHeader + "\n";
+  const std::string known = "; de kolommen zijn "s + kHeader + ",grens,voorwaarde,alfa\n";
   const Case cases[] = {
       {"", "geen kopregel" + known},
       {"\n\r\n", "geen kopregel" + known},

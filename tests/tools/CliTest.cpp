@@ -110,6 +110,13 @@ const CliCase kCases[] = {
     {"MethodenCsvZonderN", {"-n", "20", "--methoden", "--csv"}, 0,
      "hypergeometrisch,,,,,,,0,0,zonder N: bij onafhankelijk trekken leest het formulier de "
      "populatie niet\n", "", Match::Contains},
+    // N is read for the selected hypergeometric method, also when the choice
+    // then takes another.
+    {"MethodenZoekReadN",
+     {"--zoek", "--methode", "hypergeometrisch", "-n", "20", "-N", "400", "-k", "5", "-p", "0.3",
+      "--methoden", "--csv"}, 0,
+     "hypergeometrisch,0.23100,0.41291,0.18191,0.76900,0.58709,+0.00304,0,0,\n", "",
+     Match::Contains},
     {"MethodenBadInput", {"-p", "2", "--methoden", "--csv"}, 2, "", "p ongeldig\n"},
     {"TabelAndMethoden", {"--tabel", "--methoden"}, 64, "", "--tabel en --methoden gaan niet samen\n",
      Match::Contains},

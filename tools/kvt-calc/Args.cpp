@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "tools/kvt-calc/GrensArgs.h"
 #include "tools/kvt-calc/Names.h"
 #include "tools/kvt-calc/VerdelingArgs.h"
 
@@ -97,6 +98,10 @@ bool ParseArgs(int argc, const char* const* argv, Options& Opts, std::string& Er
       (arg == "--help" ? Opts.Help : Opts.Version) = true;
       return true;
     }
+    const GrensArg grens = ReadGrensOption(
+        arg, [&](std::string_view& v) { return args.Value(arg, v, Error); }, Opts.Grens, Error);
+    if (grens == GrensArg::Failed) return false;
+    if (grens == GrensArg::Taken) continue;
     const Read form = ReadFormOption(arg, args, Opts.Input, Error);
     if (form == Read::Failed) return false;
     if (form == Read::Taken) {
@@ -105,6 +110,11 @@ bool ParseArgs(int argc, const char* const* argv, Options& Opts, std::string& Er
       Error = "onbekend argument: " + std::string(arg);
       return false;
     }
+  }
+  if (const std::string conflict = GrensConflict(Opts.Grens, Opts.Batch, Opts.Alle || Opts.Tabel || Opts.Methoden);
+      !conflict.empty()) {
+    Error = conflict;
+    return false;
   }
   // The batch takes every input from its CSV.
   if (Opts.Batch &&

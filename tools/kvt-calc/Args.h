@@ -4,9 +4,11 @@
 #include <string>
 
 #include "tools/kvt-calc/Form.h"
+#include "tools/kvt-calc/Grens.h"
 
 struct Options {
   FormInput Input;
+  GrensOptions Grens;    // --grens, --voorwaarde, --alfa
   bool Precies = false;  // also P to 21 significant digits
   bool Alle = false;     // every relation
   bool Batch = false;    // CSV on stdin

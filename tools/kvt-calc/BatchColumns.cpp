@@ -42,6 +42,9 @@ const BatchColumn kColumns[] = {
     {"methode", ReadChoice<T_Meth, &FormInput::Meth, MethodeCode, kMethodeOngeldig>},
     {"onafhankelijk", ReadChoice<bool, &FormInput::OptOnafh, Flag, kOnafhOngeldig>},
     {"zoek", ReadChoice<bool, &FormInput::OptZoek, Flag, kZoekOngeldig>},
+    {"grens", ReadGrensCell},
+    {"voorwaarde", ReadVoorwaardeCell},
+    {"alfa", ReadAlfaCell},
 };
 
 }  // namespace

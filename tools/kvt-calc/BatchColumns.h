@@ -7,10 +7,12 @@
 #include <string>
 
 #include "form/FillDlgBuf.h"
+#include "tools/kvt-calc/GrensBatch.h"
 
 // What one row asks for.
 struct BatchInput {
   FormInput Form;
+  GrensCells Grens;  // "Grens zoeken" when the row names an unknown
 };
 
 struct BatchColumn {

@@ -18,8 +18,9 @@ const char* ReadRow(const CsvRow& Row, const BatchLayout& Layout, BatchInput& In
   return nullptr;
 }
 
-// P, P_precies, methode_gebruikt and fout.
-void AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& Out) {
+// P, P_precies, methode_gebruikt and fout; true when a search ran and
+// wrote grens_waarde, P_grens and P_buur too.
+bool AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& Out) {
   const char sep = Layout.Separator;
   const char* message = nullptr;
   BatchInput input;
@@ -30,15 +31,20 @@ void AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& Out
   else
     message = ReadRow(Row, Layout, input);
 
+  if (!message && input.Grens.Onbekend) {
+    AppendGrensResult(input.Form, input.Grens, sep, Out);
+    return true;
+  }
   const FormResult r = message ? FormResult{} : RunForm(input.Form);
   if (message || !r.Ok) {
     Out.append(3, sep);
     AppendCsvCell(Out, message ? message : r.Message, sep);
-    return;
+    return false;
   }
   AppendCsvCell(Out, r.Str_kans, sep);
   Out.append(1, sep).append(PreciesText(r.kans));
   Out.append(1, sep).append(MethodeNaam(r.Meth)).append(1, sep);
+  return false;
 }
 
 }  // namespace
@@ -50,7 +56,11 @@ void AppendBatchHeader(const BatchLayout& Layout, std::string& Out) {
   }
   for (const char* name : {"P", "P_precies", "methode_gebruikt"})
     Out.append(name).append(1, Layout.Separator);
-  Out.append("fout\n");
+  Out.append("fout");
+  if (HasGrensColumns(Layout))
+    for (const char* name : {"grens_waarde", "P_grens", "P_buur"})
+      Out.append(1, Layout.Separator).append(name);
+  Out.push_back('\n');
 }
 
 void AppendBatchRow(const CsvRow& Row, const BatchLayout& Layout, std::string& Out) {
@@ -58,6 +68,7 @@ void AppendBatchRow(const CsvRow& Row, const BatchLayout& Layout, std::string& O
     if (i < Row.Cells.size()) AppendCsvCell(Out, Row.Cells[i], Layout.Separator);
     Out.push_back(Layout.Separator);
   }
-  AppendResult(Row, Layout, Out);
+  // The grens columns stay empty where no search ran.
+  if (!AppendResult(Row, Layout, Out) && HasGrensColumns(Layout)) Out.append(3, Layout.Separator);
   Out.push_back('\n');
 }

@@ -8,11 +8,13 @@
 
 // Appends the output header, with its line end, to Out: the file's column
 // names as the header gave them, then P, P_precies, methode_gebruikt and
-// fout, separated by the file's separator.
+// fout (and grens_waarde, P_grens and P_buur where the file has the grens
+// column), separated by the file's separator.
 void AppendBatchHeader(const BatchLayout& Layout, std::string& Out);
 
 // Appends the output record for Row, with its line end, to Out: the input
 // cells as given (missing ones empty, extra ones dropped), then P,
-// P_precies, methode_gebruikt and fout. A row that cannot be computed gets
-// its message in fout and the P columns empty.
+// P_precies, methode_gebruikt and fout, and the grens columns where the
+// header has them. A row that cannot be computed gets its message in fout
+// and the P columns empty; a row with a grens cell runs the search.
 void AppendBatchRow(const CsvRow& Row, const BatchLayout& Layout, std::string& Out);

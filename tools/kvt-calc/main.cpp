@@ -6,6 +6,7 @@
 
 #include "tools/kvt-calc/Args.h"
 #include "tools/kvt-calc/Batch.h"
+#include "tools/kvt-calc/Grens.h"
 #include "tools/kvt-calc/Help.h"
 #include "tools/kvt-calc/Methoden.h"
 #include "tools/kvt-calc/Single.h"
@@ -30,5 +31,7 @@ int main(int argc, char** argv) {
   if (opts.Batch) return RunBatch(std::cin, std::cout, std::cerr);
   if (opts.Tabel) return RunTabel(opts, std::cout, std::cerr);
   if (opts.Methoden) return RunMethoden(opts, std::cout, std::cerr);
+  if (opts.Grens.Onbekend)
+    return RunGrensSingle(opts.Input, opts.Grens, opts.Precies, std::cout, std::cerr);
   return RunSingle(opts, std::cout, std::cerr);
 }

@@ -1,0 +1,9 @@
+#include "core/T_MainWindow.h"
+#include "grens/T_GrensDialog.h"
+#include "platform/TApplication.h"
+
+// "Grens zoeken", modal to the main window; the application object
+// disposes of the dialog object.
+void T_MainWindow::CMVerdelingGrens(TMessage&) {
+  if (Application) Application->ExecDialog(new T_GrensDialog(this));
+}

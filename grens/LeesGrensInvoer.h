@@ -1,0 +1,18 @@
+// The form's values for "Grens zoeken", validated as "Bereken kans"
+// validates them, on a copy: the main window's record stays as it is.
+#pragma once
+
+#include <string>
+
+#include "core/T_MainWindow.h"
+#include "grens/GrensVraag.h"
+
+// Copies the main window's record and the texts and check states of its
+// controls into Kopie (a window object without a window).
+void KopieerFormulier(T_MainWindow& Hoofd, T_MainWindow& Kopie);
+
+// Reads Kopie's transfer buffer into its record as "Bereken kans" does,
+// leaving the unknown out: for k, the form is read with k = 0; for n, the
+// k text is read in n's range 0..99999 (k's message) and N from k on.
+// Returns the message of the first bad field, or empty when all are valid.
+std::string LeesGrensInvoer(T_MainWindow& Kopie, T_Onbekend Onbekend);

@@ -1,0 +1,106 @@
+#include "grens/T_GrensDialog.h"
+
+#include "form/FieldText.h"
+#include "form/FormText.h"
+#include "grens/LeesAlfa.h"
+#include "grens/LeesGrensInvoer.h"
+#include "grens/ZoekGrens.h"
+#include "platform/MessageBox.h"
+#include "platform/TControls.h"
+#include "platform/TWindowSystem.h"
+#include "resources/ResourceIds.h"
+
+T_GrensDialog::T_GrensDialog(T_MainWindow* AParent)
+    : TDialog(AParent, DLG_GRENS), hoofd_(*AParent) {
+  TRadioButton::InitResource(this, id_OnbekendK);
+  TRadioButton::InitResource(this, id_OnbekendN);
+  for (int id = id_LT; id <= id_GT; ++id) TRadioButton::InitResource(this, id);
+  TRadioButton::InitResource(this, id_KleinerGelijk);
+  TRadioButton::InitResource(this, id_GroterGelijk);
+  TEdit::InitResource(this, id_Alfa, C_MaxRealStr + 1);
+  TStatic::InitResource(this, id_Antwoord, C_MaxAntwoordStr + 1);
+  TransferBuffer = &buf_;
+
+  buf_.Opt_OnbekendK = bf_Checked;
+  buf_.Opt_KleinerGelijk = bf_Checked;
+  StoreText(buf_.Str_Alfa, "0.05");
+}
+
+// The relation as the form has it selected now, not as last computed.
+void T_GrensDialog::SetupWindow() {
+  T_Oper oper = hoofd_.Oper;
+  hoofd_.TransferData(tf_GetData);
+  for (int i = id_LT; i <= id_GT; ++i)
+    if (hoofd_.DlgBuf().Opt_Oper[i] == bf_Checked) oper = static_cast<T_Oper>(i);
+  buf_.Opt_Oper.Select(oper);
+  TDialog::SetupWindow();
+}
+
+bool T_GrensDialog::DispatchMsg(unsigned MsgNumber, TMessage& Msg) {
+  switch (MsgNumber) {
+    case id_First + id_Zoeken: IDZoeken(Msg); return true;
+    case id_First + id_Overnemen: IDOvernemen(Msg); return true;
+    default: return TDialog::DispatchMsg(MsgNumber, Msg);
+  }
+}
+
+void T_GrensDialog::ErrorMsg(const char* Msg) {
+  MessageBox(HWindow, Msg, "fout", mb_IconExclamation);
+}
+
+void T_GrensDialog::ToonAntwoord(const std::string& Tekst) {
+  StoreText(buf_.Str_Antwoord, Tekst);
+  TransferData(tf_SetData);
+}
+
+void T_GrensDialog::IDZoeken(TMessage&) {
+  TransferData(tf_GetData);
+  gevonden_.reset();
+
+  T_GrensVraag vraag;
+  vraag.Onbekend = buf_.Opt_OnbekendN == bf_Checked ? T_Onbekend::n : T_Onbekend::k;
+  for (int i = id_LT; i <= id_GT; ++i)
+    if (buf_.Opt_Oper[i] == bf_Checked) vraag.Oper = static_cast<T_Oper>(i);
+  vraag.Voorwaarde = buf_.Opt_GroterGelijk == bf_Checked ? T_Voorwaarde::GroterGelijk
+                                                         : T_Voorwaarde::KleinerGelijk;
+  vraag.AlfaTekst = FieldText(buf_.Str_Alfa);
+  const std::optional<Extended> alfa = LeesAlfa(vraag.AlfaTekst);
+  if (!alfa) {
+    ErrorMsg(C_AlfaOngeldig);
+    TWindowSystem* system = WindowSystem();
+    if (system && HWindow) system->SetFocus(system->GetDlgItem(HWindow, id_Alfa));
+    return;
+  }
+  vraag.alfa = *alfa;
+
+  T_MainWindow kopie(nullptr, DLG_MAINWIN);
+  KopieerFormulier(hoofd_, kopie);
+  const std::string fout = LeesGrensInvoer(kopie, vraag.Onbekend);
+  if (!fout.empty()) {
+    ErrorMsg(fout.c_str());
+    return;
+  }
+  T_GrensAntwoord antwoord = ZoekGrens(kopie, vraag);
+  ToonAntwoord(antwoord.Tekst);
+  if (antwoord.Uitkomst == T_GrensUitkomst::Gevonden) gevonden_ = T_Gevonden{vraag, antwoord};
+}
+
+void T_GrensDialog::IDOvernemen(TMessage& Msg) {
+  if (!gevonden_) return;
+  T_MainDlgBuf& hoofdBuf = hoofd_.DlgBuf();
+  const T_GrensVraag& vraag = gevonden_->Vraag;
+  const T_GrensAntwoord& antwoord = gevonden_->Antwoord;
+  hoofd_.TransferData(tf_GetData);
+  StoreText(vraag.Onbekend == T_Onbekend::k ? hoofdBuf.Str_k : hoofdBuf.Str_n,
+            FormLongText(antwoord.Waarde));
+  hoofdBuf.Opt_Oper.Select(vraag.Oper);
+  // With n unknown the choice may take another method at the value found;
+  // the form is to show the P of the answer.
+  if (antwoord.ExacteVerdeling) {
+    hoofdBuf.Opt_Zoek = bf_Unchecked;
+    hoofdBuf.Opt_Meth.Select(antwoord.Meth);
+  }
+  hoofd_.TransferData(tf_SetData);
+  hoofd_.IDBereken(Msg);
+  EndDlg(id_Ok);
+}

@@ -1,0 +1,40 @@
+// The modal dialog "Grens zoeken": the unknown, the relation, the
+// condition and alpha are its own; the other values come from the main
+// form, read on a copy so that the main window's record stays untouched.
+#pragma once
+
+#include <optional>
+
+#include "core/T_MainWindow.h"
+#include "grens/GrensVraag.h"
+#include "grens/T_GrensDlgBuf.h"
+#include "platform/TDialog.h"
+
+class T_GrensDialog : public TDialog {
+ public:
+  // Opens with k unknown, the relation selected on the form, "P ≤ α" and
+  // alpha 0.05.
+  explicit T_GrensDialog(T_MainWindow* AParent);
+
+  void SetupWindow() override;
+  bool DispatchMsg(unsigned MsgNumber, TMessage& Msg) override;
+
+  // "Zoeken": validates alpha, then the form's values, and shows the answer.
+  void IDZoeken(TMessage& Msg);
+  // "Overnemen": writes the value found into the form's field n or k
+  // (and the relation; the method too where "Zoek methode" would take
+  // another one) and runs "Bereken kans"; then the dialog closes.
+  void IDOvernemen(TMessage& Msg);
+
+ private:
+  void ErrorMsg(const char* Msg);
+  void ToonAntwoord(const std::string& Tekst);
+
+  T_MainWindow& hoofd_;
+  T_GrensDlgBuf buf_{};
+  struct T_Gevonden {
+    T_GrensVraag Vraag;
+    T_GrensAntwoord Antwoord;
+  };
+  std::optional<T_Gevonden> gevonden_;
+};

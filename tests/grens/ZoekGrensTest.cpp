@@ -1,0 +1,219 @@
+// "Grens zoeken": the answers against a 50-digit reference of each
+// method's definition, the ends of the range, alpha 0 and 1, touching,
+// and the relations without a boundary.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "core/T_MainWindow.h"
+#include "grens/ZoekGrens.h"
+#include "resources/ResourceIds.h"
+#include "tests/grens/GrensReferentie.h"
+
+namespace {
+
+constexpr auto K = T_Onbekend::k;
+constexpr auto N = T_Onbekend::n;
+constexpr auto LE = T_Voorwaarde::KleinerGelijk;
+constexpr auto GE = T_Voorwaarde::GroterGelijk;
+constexpr Longint kGeen = -1;
+
+struct Vraag {
+  T_Meth meth;
+  bool zoek;
+  bool onafh;
+  Longint n, k, Npop;
+  Extended p;
+  T_Onbekend onbekend;
+  T_Oper oper;
+  T_Voorwaarde voorwaarde;
+  const char* alfa;
+};
+
+// The validated form and the question.
+class Grens {
+ public:
+  explicit Grens(const Vraag& V) : form_(nullptr, DLG_MAINWIN) {
+    form_.n = V.n;
+    form_.k = V.k;
+    form_.Npop = V.Npop;
+    form_.p = V.p;
+    form_.OptOnafh = V.onafh;
+    form_.OptZoek = V.zoek;
+    form_.Meth = V.meth;
+    vraag_.Onbekend = V.onbekend;
+    vraag_.Oper = V.oper;
+    vraag_.Voorwaarde = V.voorwaarde;
+    vraag_.AlfaTekst = V.alfa;
+    vraag_.alfa = std::stold(V.alfa);
+  }
+  T_GrensAntwoord Zoek() const { return ZoekGrens(form_, vraag_); }
+
+ private:
+  T_MainWindow form_;
+  T_GrensVraag vraag_;
+};
+
+struct Bekend {
+  const char* naam;
+  Vraag vraag;
+  T_Meth meth;     // the method used
+  Longint waarde;  // the answer
+  Longint buur;    // its neighbour beyond alpha, or kGeen
+};
+
+std::ostream& operator<<(std::ostream& os, const Bekend& b) { return os << b.naam; }
+
+// The answers were found by evaluating every value of the range in 50
+// digits (and are checked here at the answer and its neighbour in 50
+// digits again). Textbook questions: the critical region of a test, a
+// decision rule, the sample needed to see at least one.
+const Bekend kBekend[] = {
+    {"BinomKGE", {130, false, true, 20, 0, 0, 0.5L, K, id_GE, LE, "0.05"}, 130, 15, 14},
+    {"BinomKLE", {130, false, true, 20, 0, 0, 0.5L, K, id_LE, LE, "0.01"}, 130, 4, 5},
+    {"BinomKLT", {130, false, true, 20, 0, 0, 0.5L, K, id_LT, GE, "0.5"}, 130, 11, 10},
+    {"BinomKGT", {130, false, true, 20, 0, 0, 0.5L, K, id_GT, GE, "0.1"}, 130, 12, 13},
+    {"BinomNGE", {130, false, true, 0, 1, 0, 0.01L, N, id_GE, GE, "0.99"}, 130, 459, 458},
+    {"BinomNLE", {130, false, true, 0, 2, 0, 0.1L, N, id_LE, LE, "0.05"}, 130, 61, 60},
+    // P(x >= 10) = 0.0500043 shows as 0.05000 but is above 0.05.
+    {"BinomOnAfgerond", {130, false, true, 14, 0, 0, 0.46L, K, id_GE, LE, "0.05"}, 130, 11, 10},
+    {"BinNormKGE", {131, false, true, 100, 0, 0, 0.3L, K, id_GE, LE, "0.05"}, 131, 39, 38},
+    {"BinNormNGT", {131, false, true, 0, 5, 0, 0.1L, N, id_GT, GE, "0.45"}, 131, 53, 52},
+    {"PoisKLE", {132, false, true, 50, 0, 0, 0.04L, K, id_LE, GE, "0.9"}, 132, 4, 3},
+    {"PoisNGE", {132, false, true, 0, 1, 0, 0.01L, N, id_GE, GE, "0.95"}, 132, 300, 299},
+    {"PoisNLT", {132, false, true, 0, 3, 0, 0.05L, N, id_LT, LE, "0.1"}, 132, 107, 106},
+    {"PoisNormKGT", {133, false, true, 200, 0, 0, 0.08L, K, id_GT, LE, "0.05"}, 133, 23, 22},
+    {"PoisNormNLE", {133, false, true, 0, 10, 0, 0.05L, N, id_LE, LE, "0.05"}, 133, 348, 347},
+    {"HyperKGE", {134, false, false, 20, 0, 100, 0.1L, K, id_GE, LE, "0.05"}, 134, 5, 4},
+    {"HyperNGE", {134, false, false, 0, 1, 100, 0.1L, N, id_GE, GE, "0.95"}, 134, 25, 24},
+    {"HyperNLT", {134, false, false, 0, 2, 100, 0.1L, N, id_LT, LE, "0.1"}, 134, 33, 32},
+    // "Zoek methode": with k unknown the choice for these values (n = 100,
+    // p = 0.3: the normal approximation); with n unknown the exact
+    // distribution, binomial or hypergeometric.
+    {"ZoekK", {130, true, true, 100, 0, 0, 0.3L, K, id_GE, LE, "0.05"}, 131, 39, 38},
+    {"ZoekNOnafhankelijk", {131, true, true, 0, 1, 0, 0.01L, N, id_GE, GE, "0.99"}, 130, 459, 458},
+    {"ZoekNAfhankelijk", {130, true, false, 0, 1, 100, 0.1L, N, id_GE, GE, "0.95"}, 134, 25, 24},
+};
+
+class BekendTest : public ::testing::TestWithParam<Bekend> {};
+
+TEST_P(BekendTest, AnswerAndNeighbourAgreeWithTheReference) {
+  const Bekend& b = GetParam();
+  const Vraag& v = b.vraag;
+  const T_GrensAntwoord a = Grens(v).Zoek();
+  ASSERT_EQ(a.Uitkomst, T_GrensUitkomst::Gevonden) << a.Tekst;
+  EXPECT_EQ(a.Meth, b.meth);
+  EXPECT_EQ(a.ExacteVerdeling, v.zoek && v.onbekend == N);
+  EXPECT_EQ(a.Waarde, b.waarde) << a.Tekst;
+  ASSERT_EQ(a.HeeftBuur, b.buur != kGeen);
+  EXPECT_EQ(a.Buur, b.buur);
+
+  const bool normaal = b.meth == id_BinomiaalNormaal || b.meth == id_PoissonNormaal;
+  const auto referentie = [&](Longint w) {
+    return ref::Kans(b.meth, v.oper, v.onbekend == N ? w : v.n, v.onbekend == K ? w : v.k, v.Npop,
+                     v.p);
+  };
+  const auto dichtbij = [&](Extended ours, const ref::Hoog& exact) {
+    const ref::Hoog fout = abs(ref::Hoog(ours) - exact);
+    return normaal ? fout <= 1e-7 : fout <= 1e-15 * exact;
+  };
+  const ref::Hoog alfa(v.alfa);
+  const auto voldoet = [&](const ref::Hoog& P) {
+    return v.voorwaarde == LE ? P <= alfa : P >= alfa;
+  };
+  const ref::Hoog pWaarde = referentie(a.Waarde), pBuur = referentie(a.Buur);
+  EXPECT_TRUE(dichtbij(a.P, pWaarde)) << a.P;
+  EXPECT_TRUE(dichtbij(a.PBuur, pBuur)) << a.PBuur;
+  EXPECT_TRUE(voldoet(pWaarde));
+  EXPECT_FALSE(voldoet(pBuur));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabel, BekendTest, ::testing::ValuesIn(kBekend),
+                         [](const auto& Info) { return std::string(Info.param.naam); });
+
+TEST(ZoekGrensTest, AnswerInWordsWithBothProbabilitiesAndTheMethod) {
+  EXPECT_EQ(Grens({130, false, true, 20, 0, 0, 0.5L, K, id_GE, LE, "0.05"}).Zoek().Tekst,
+            "k = 15: P(x >= 15) = 0.02069 ≤ 0.05; bij k = 14: P(x >= 14) = 0.05766\n"
+            "methode: Binomiale verdeling, formule");
+  EXPECT_EQ(Grens({130, false, true, 0, 1, 0, 0.01L, N, id_GE, GE, ".99"}).Zoek().Tekst,
+            "n = 459: P(x >= 1) = 0.99008 ≥ .99; bij n = 458: P(x >= 1) = 0.98998\n"
+            "methode: Binomiale verdeling, formule");
+  EXPECT_EQ(Grens({131, true, false, 0, 1, 100, 0.1L, N, id_GE, GE, "0.95"}).Zoek().Tekst,
+            "n = 25: P(x >= 1) = 0.95211 ≥ 0.95; bij n = 24: P(x >= 1) = 0.94486\n"
+            "methode: Hypergeometrische verdeling (de exacte verdeling van Zoek methode)");
+}
+
+// Where no value meets the condition, the end of the range nearest to it.
+TEST(ZoekGrensTest, NoValueInTheRangeReportsItsEnd) {
+  // P(x <= 0) = e^-2 is already above 0.05, and P rises with k.
+  T_GrensAntwoord a = Grens({132, false, true, 50, 0, 0, 0.04L, K, id_LE, LE, "0.05"}).Zoek();
+  EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde);
+  EXPECT_EQ(a.Waarde, 0);
+  EXPECT_EQ(a.Tekst, "geen k in 0..50 met P ≤ 0.05; bij k = 0: P(x <= 0) = 0.13534\n"
+                     "methode: Poisson verdeling, formule");
+  // p = 0: nothing is ever found, up to the largest n.
+  a = Grens({130, false, true, 0, 1, 0, 0.0L, N, id_GE, GE, "0.5"}).Zoek();
+  EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde);
+  EXPECT_EQ(a.Waarde, 99999);
+  // With N read, n ends at N.
+  a = Grens({134, false, false, 0, 1, 50, 0.001L, N, id_GE, GE, "0.5"}).Zoek();
+  EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde);
+  EXPECT_EQ(a.Waarde, 50);
+  EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find(';')), "geen n in 1..50 met P ≥ 0.5");
+}
+
+TEST(ZoekGrensTest, AlphaZeroAndOne) {
+  // P(x > k) <= 0 only where the upper sum is empty.
+  T_GrensAntwoord a = Grens({130, false, true, 20, 0, 0, 0.5L, K, id_GT, LE, "0"}).Zoek();
+  EXPECT_EQ(a.Waarde, 20);
+  EXPECT_EQ(a.P, 0);
+  EXPECT_EQ(a.Buur, 19);
+  EXPECT_EQ(a.PBuur, 1.0L / 1048576);
+  // Every k meets P >= 0: the largest, with no neighbour in the range.
+  a = Grens({130, false, true, 20, 0, 0, 0.5L, K, id_GE, GE, "0"}).Zoek();
+  EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::Gevonden);
+  EXPECT_EQ(a.Waarde, 20);
+  EXPECT_FALSE(a.HeeftBuur);
+  EXPECT_NE(a.Tekst.find("; k = 20 is de grootste waarde in 0..20"), std::string::npos) << a.Tekst;
+  // p = 0: P(x <= k) is exactly 1 for every k, and touches alpha = 1.
+  a = Grens({130, false, true, 20, 0, 0, 0.0L, K, id_LE, GE, "1"}).Zoek();
+  EXPECT_EQ(a.Waarde, 0);
+  EXPECT_FALSE(a.HeeftBuur);
+  EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find('\n')),
+            "k = 0: P(x <= 0) = 1.00000 ≥ 1 (raakt α); k = 0 is de kleinste waarde in 0..20");
+}
+
+TEST(ZoekGrensTest, TouchingAlpha) {
+  // P(x >= 2) = 1/4 exactly for n = 2, p = 1/2.
+  const T_GrensAntwoord a = Grens({130, false, true, 2, 0, 0, 0.5L, K, id_GE, LE, "0.25"}).Zoek();
+  EXPECT_EQ(a.Waarde, 2);
+  EXPECT_EQ(a.P, 0.25L);
+  EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find('\n')),
+            "k = 2: P(x >= 2) = 0.25000 ≤ 0.25 (raakt α); bij k = 1: P(x >= 1) = 0.75000");
+}
+
+TEST(ZoekGrensTest, EqualsHasNoBoundary) {
+  const T_GrensAntwoord a = Grens({130, false, true, 20, 0, 0, 0.5L, K, id_EQ, LE, "0.05"}).Zoek();
+  EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenGrens);
+  EXPECT_EQ(a.Tekst, "P(x  =  k) heeft geen grens: die kans is niet monotoon, er is niet gezocht");
+}
+
+// Where P is not monotone in n the search does not guess.
+TEST(ZoekGrensTest, NotMonotoneInNIsNotSearched) {
+  const Vraag niet[] = {
+      // The normal curve at -0.5: F(-0.5) rises, then falls with n.
+      {131, false, true, 0, 0, 0, 0.3L, N, id_LT, LE, "0.05"},
+      {133, false, true, 0, 0, 0, 0.3L, N, id_GE, GE, "0.95"},
+      // The Poisson upper sums end at n: for p near 1 they rise and fall.
+      {132, false, true, 0, 2, 0, 0.5L, N, id_GE, GE, "0.5"},
+      {132, false, true, 0, 0, 0, 0.1L, N, id_GE, GE, "0.5"},
+  };
+  for (const Vraag& v : niet) {
+    const T_GrensAntwoord a = Grens(v).Zoek();
+    EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::NietMonotoon) << a.Tekst;
+    EXPECT_NE(a.Tekst.find("niet monotoon in n"), std::string::npos);
+  }
+}
+
+}  // namespace
