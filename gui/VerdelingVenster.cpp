@@ -31,6 +31,12 @@ constexpr TFilter C_Filters[] = {
     {TSoortBestand::Csv, "Tabel als CSV-bestand (*.csv)", "csv"},
 };
 
+const TFilter& FilterVan(TSoortBestand Soort) {
+  for (const TFilter& filter : C_Filters)
+    if (filter.Soort == Soort) return filter;
+  return C_Filters[0];
+}
+
 }  // namespace
 
 TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
@@ -84,7 +90,8 @@ void TVerdelingVenster::OpslaanAls() {
   QStringList filters;
   for (const TFilter& filter : C_Filters) filters << QString::fromUtf8(filter.Tekst);
   dialog.setNameFilters(filters);
-  const TFilter& proposed = C_Filters[tabs_->currentWidget() == tabel_ ? 2 : 0];
+  const TFilter& proposed =
+      FilterVan(tabs_->currentWidget() == tabel_ ? TSoortBestand::Csv : TSoortBestand::Png);
   dialog.selectNameFilter(QString::fromUtf8(proposed.Tekst));
   dialog.setDefaultSuffix(QString::fromUtf8(proposed.Extensie));
   connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& Chosen) {
