@@ -82,6 +82,29 @@ TEST_F(VerdelingTabsTest, TableHighlightsKAndCopiesTheSelectedRowsTabSeparated) 
   EXPECT_EQ(QApplication::clipboard()->text().split('\n')[0].split('\t').size(), 4);
 }
 
+// All 100 000 counts: k = 0 far below the mass of Poisson with lambda =
+// 99999. The row of k is in view and Ctrl+A, Ctrl+C copies every row.
+TEST_F(VerdelingTabsTest, TableOfAHundredThousandRows) {
+  Activate(Window);
+  Type(id_n, "99999");
+  Type(id_k, "0");
+  Type(id_p, "1");
+  QTest::mouseClick(Button(id_LT), Qt::LeftButton);
+  QTest::mouseClick(Button(id_PoissonNormaal), Qt::LeftButton);
+  QTest::mouseClick(Button(id_Bereken), Qt::LeftButton);
+  Activate(Venster);
+  Venster->Tabs()->setCurrentWidget(Venster->Tabel());
+  TTabelView* view = Venster->Tabel();
+  ASSERT_EQ(view->model()->rowCount(), 100000);
+  EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(view->model()->index(0, 0))));
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+  const QString copied = QApplication::clipboard()->text();
+  EXPECT_EQ(copied.count('\n'), 100000);
+  EXPECT_TRUE(copied.startsWith("0\t"));
+}
+
 // Dependent drawing with N: every method gives P; "Zoek methode" picks the
 // hypergeometric one here and the note says why. Independent: the
 // hypergeometric row has "—" with the reason.
