@@ -2,28 +2,29 @@
 
 #include "core/T_MainWindow.h"
 
+namespace {
+
+// The values that the record and T_Berekening share, from one to the other.
+template <class From, class To>
+void CopyRecordValues(const From& F, To& T) {
+  T.n = F.n;
+  T.Npop = F.Npop;
+  T.k = F.k;
+  T.p = F.p;
+  T.kans = F.kans;
+  T.OptOnafh = F.OptOnafh;
+  T.Oper = F.Oper;
+  T.Meth = F.Meth;
+}
+
+}  // namespace
+
 T_Berekening BerekeningVan(const T_MainWindow& W) {
   T_Berekening b;
-  b.n = W.n;
-  b.Npop = W.Npop;
-  b.k = W.k;
-  b.p = W.p;
-  b.kans = W.kans;
-  b.OptOnafh = W.OptOnafh;
-  b.Oper = W.Oper;
-  b.Meth = W.Meth;
+  CopyRecordValues(W, b);
   // The form reads N for dependent draws and for the hypergeometric method.
   b.NGelezen = !W.OptOnafh || W.Meth == id_Hypergeometrisch;
   return b;
 }
 
-void NaarRecord(const T_Berekening& B, T_MainWindow& W) {
-  W.n = B.n;
-  W.Npop = B.Npop;
-  W.k = B.k;
-  W.p = B.p;
-  W.kans = B.kans;
-  W.OptOnafh = B.OptOnafh;
-  W.Oper = B.Oper;
-  W.Meth = B.Meth;
-}
+void NaarRecord(const T_Berekening& B, T_MainWindow& W) { CopyRecordValues(B, W); }

@@ -15,14 +15,8 @@ struct Formulier {
 };
 
 inline T_Berekening Berekend(const Formulier& F) {
-  T_Berekening b;
-  b.n = F.n;
-  b.Npop = F.Npop;
-  b.k = F.k;
-  b.p = F.p;
-  b.OptOnafh = F.OptOnafh;
-  b.Oper = F.Oper;
-  b.Meth = F.Meth;
+  const T_Berekening b{.n = F.n, .Npop = F.Npop, .k = F.k, .p = F.p, .OptOnafh = F.OptOnafh,
+                       .Oper = F.Oper, .Meth = F.Meth};
   T_MainWindow w(nullptr, DLG_MAINWIN);
   NaarRecord(b, w);
   w.BerekenMet(F.Meth);
