@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "gui/Kleuren.h"
 #include "verdeling/As.h"
