@@ -32,20 +32,19 @@ double BreedsteTekst(const QFontMetricsF& Metrics, const T_As& As) {
   return widest;
 }
 
-// Steps side by side from the plot's left edge, each Width wide and
-// Height(j) high, filled as one polygon: far faster than a rectangle each.
+// Steps side by side from Left on, each Width wide and Height(j) high,
+// filled as one polygon: far faster than a rectangle each.
 template <class THeight>
-void FillSteps(QPainter& Painter, const TSchaal& S, double Width, int Count, THeight Height,
-               const QColor& Colour) {
+void FillSteps(QPainter& Painter, const TSchaal& S, double Left, double Width, int Count,
+               THeight Height, const QColor& Colour) {
   QPolygonF steps;
   steps.reserve(2 * Count + 2);
-  steps << QPointF(S.plot.left(), S.plot.bottom());
+  steps << QPointF(Left, S.plot.bottom());
   for (int j = 0; j < Count; ++j) {
     const double top = S.Y(static_cast<double>(Height(j)));
-    steps << QPointF(S.plot.left() + j * Width, top)
-          << QPointF(S.plot.left() + (j + 1) * Width, top);
+    steps << QPointF(Left + j * Width, top) << QPointF(Left + (j + 1) * Width, top);
   }
-  steps << QPointF(S.plot.left() + Count * Width, S.plot.bottom());
+  steps << QPointF(Left + Count * Width, S.plot.bottom());
   Painter.setPen(Qt::NoPen);
   Painter.setBrush(Colour);
   Painter.drawPolygon(steps);
@@ -71,25 +70,28 @@ void TekenStaven(QPainter& Painter, const TSchaal& S, const T_Inhoud& I, double 
       Painter.fillRect(bar, I.gearceerd.Bevat(i) ? IcoonRood() : StaafGrijs());
     }
   } else if (slot * Dpr >= C_SmalsteStaaf) {
-    // Bars that touch: each colour's bars as one row of steps (the counts
-    // shown start half a count right of the plot's left edge).
+    // Bars that touch: each colour's bars as one row of steps, count i
+    // from i - 0.5 to i + 0.5.
     auto bar = [&I](bool Rood) {
       return [&I, Rood](int j) {
         return I.gearceerd.Bevat(I.getoond.lo + j) == Rood ? I.staven[static_cast<std::size_t>(j)]
                                                            : Extended(0);
       };
     };
-    FillSteps(Painter, S, slot, counts, bar(false), StaafGrijs());
-    FillSteps(Painter, S, slot, counts, bar(true), IcoonRood());
+    const double left = S.X(I.getoond.lo - 0.5);
+    FillSteps(Painter, S, left, slot, counts, bar(false), StaafGrijs());
+    FillSteps(Painter, S, left, slot, counts, bar(true), IcoonRood());
   } else {
     const int columns = std::max(1, static_cast<int>(std::ceil(S.plot.width() * Dpr)));
     const std::vector<T_Kolom> outline =
         Omtrek(I.staven, I.getoond, I.gearceerd, I.xVan, I.xTot, columns);
     const double width = S.plot.width() / columns;
     FillSteps(
-        Painter, S, width, columns, [&outline](int c) { return outline[c].grijs; }, StaafGrijs());
+        Painter, S, S.plot.left(), width, columns, [&outline](int c) { return outline[c].grijs; },
+        StaafGrijs());
     FillSteps(
-        Painter, S, width, columns, [&outline](int c) { return outline[c].rood; }, IcoonRood());
+        Painter, S, S.plot.left(), width, columns, [&outline](int c) { return outline[c].rood; },
+        IcoonRood());
   }
 }
 
