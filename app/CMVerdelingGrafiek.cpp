@@ -1,4 +1,4 @@
-#include "app/T_VerdelingWindow.h"
+#include "verdeling/T_VerdelingWindow.h"
 #include "core/T_MainWindow.h"
 #include "platform/TApplication.h"
 

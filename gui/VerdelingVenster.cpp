@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/T_VerdelingWindow.h"
+#include "verdeling/T_VerdelingWindow.h"
 #include "gui/GrafiekWidget.h"
 #include "gui/MethodenWidget.h"
 #include "gui/TabelModel.h"

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "app/T_VerdelingWindow.h"
+#include "verdeling/T_VerdelingWindow.h"
 #include "core/T_MainWindow.h"
 #include "gui/GrafiekWidget.h"
 #include "gui/MethodenWidget.h"
