@@ -4,6 +4,7 @@
 // The main window's message-response methods, by message number.
 bool T_MainWindow::DispatchMsg(unsigned MsgNumber, TMessage& Msg) {
   switch (MsgNumber) {
+    case cm_First + cm_VerdelingGrafiek: CMVerdelingGrafiek(Msg); return true;
     case cm_First + cm_HelpUitleg: CMHelpUitleg(Msg); return true;
     case cm_First + cm_HelpInfo: CMHelpInfo(Msg); return true;
     case cm_First + cm_VerdelingGrens: CMVerdelingGrens(Msg); return true;

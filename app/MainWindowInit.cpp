@@ -1,9 +1,13 @@
 #include "core/T_MainWindow.h"
 
+#include "verdeling/T_VerdelingWindow.h"
+
 T_MainWindow::T_MainWindow(TWindowsObject* AParent, TResName AName)
     : TDlgWindow(AParent, std::move(AName)) {
   MathInit();
   DlgInit();
+  // The window shows the start record's computation until the first one.
+  Verdeling = new T_VerdelingWindow(this, BerekeningVan(*this));
 }
 
 // MathTerm and DlgTerm first; the dialog window's destructor then destroys

@@ -1,7 +1,7 @@
 #include "core/T_MainWindow.h"
 
 // "Bereken kans": read and validate the form, compute with the chosen or
-// the selected method, and show the record again.
+// the selected method, show the record again and pass it on.
 void T_MainWindow::IDBereken(TMessage&) {
   if (!DlgExport()) return;
   if (OptZoek)
@@ -9,4 +9,5 @@ void T_MainWindow::IDBereken(TMessage&) {
   else
     BerekenMet(Meth);
   DlgImport();
+  KansBerekend();
 }

@@ -9,6 +9,7 @@
 #include "platform/TMessage.h"
 
 struct T_MainDlgBuf;
+class T_VerdelingWindow;
 
 class T_MainWindow : public TDlgWindow {
  public:
@@ -22,6 +23,10 @@ class T_MainWindow : public TDlgWindow {
   bool OptZoek;      // choose the method automatically
   T_Oper Oper;       // the relation asked for
   T_Meth Meth;       // the method asked for, then the method used
+
+  // The "Verdeling" window's object, a child made with this object; it
+  // keeps the last successful computation while its window is closed.
+  T_VerdelingWindow* Verdeling = nullptr;
 
   // Init: the dialog-window object, then the record's start values, then
   // the control objects and the transfer buffer. No window is created.
@@ -45,8 +50,12 @@ class T_MainWindow : public TDlgWindow {
 
   void CMHelpUitleg(TMessage& Msg);
   void CMHelpInfo(TMessage& Msg);
+  void CMVerdelingGrafiek(TMessage& Msg);
   void CMVerdelingGrens(TMessage& Msg);
   void IDBereken(TMessage& Msg);
+  // After every successful computation: the windows that follow the form
+  // get the record.
+  void KansBerekend();
 
   void ZoekMethode();
   // Runs the method routine of code M (a method code, else the program

@@ -12,13 +12,7 @@ bool TDialog::BuildWindow() {
   HWND window = system ? system->CreateDialog(Attr.Name, Parent ? Parent->HWindow : nullptr, this,
                                               IsModal)
                        : nullptr;
-  if (!window) {
-    Status = em_InvalidWindow;
-    return false;
-  }
-  HWindow = window;
-  SetupWindow();
-  return true;
+  return AttachWindow(window);
 }
 
 int TDialog::Execute() {
@@ -79,20 +73,13 @@ TDlgWindow::TDlgWindow(TWindowsObject* AParent, TResName AName)
 const char* TDlgWindow::GetClassName() { return "TDlgWindow"; }
 
 void TDlgWindow::GetWindowClass(TWndClass& AWndClass) {
-  AWndClass = TWndClass{};
-  AWndClass.style = cs_HRedraw | cs_VRedraw;
+  AWndClass = StandardWindowClass(GetClassName());
   AWndClass.cbWndExtra = DlgWindowExtra;
-  AWndClass.hbrBackground = color_Window + 1;
-  AWndClass.lpszClassName = GetClassName();
 }
 
 bool TDlgWindow::Register() {
-  TWindowSystem* system = WindowSystem();
-  if (!system) return false;
-  if (system->GetClassInfo(GetClassName())) return true;
-  TWndClass wndClass;
-  GetWindowClass(wndClass);
-  return system->RegisterClass(wndClass);
+  return RegisterClassOnce(GetClassName(),
+                           [this](TWndClass& AWndClass) { GetWindowClass(AWndClass); });
 }
 
 bool TDlgWindow::Create() {

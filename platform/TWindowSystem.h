@@ -28,6 +28,13 @@ class TWindowSystem {
   // Shows a modal dialog and runs its loop until EndDialog; the owner takes
   // no input meanwhile. Returns the end code.
   virtual int RunModal(HWND Dialog) = 0;
+  // Builds a modeless top-level window of a registered class, hidden, owned
+  // by Owner's window, with Object receiving its messages. What it shows
+  // comes from the GUI that supplies the class's content. Null when the
+  // class is not registered or has no content.
+  virtual HWND CreateWindow(const char* ClassName, HWND Owner, TWindowsObject* Object) = 0;
+  // The window shows its object's data anew.
+  virtual void InvalidateWindow(HWND Window) = 0;
   virtual void EndDialog(HWND Dialog, int RetValue) = 0;
   // The window stops sending messages at once and disappears.
   virtual void DestroyWindow(HWND Window) = 0;
@@ -45,6 +52,10 @@ class TWindowSystem {
   virtual int MessageLoop(const std::function<bool()>& Idle) = 0;
   virtual void PostQuitMessage(int ExitCode) = 0;
 };
+
+// Registers the class with the installed window system unless it knows
+// it already; Describe fills in a new one. False without a window system.
+bool RegisterClassOnce(const char* ClassName, const std::function<void(TWndClass&)>& Describe);
 
 // The installed window system, or null.
 TWindowSystem* WindowSystem();

@@ -85,6 +85,16 @@ void TWindowsObject::SetupWindow() {
   for (TWindowsObject* child : children_) child->SetupWindow();
 }
 
+bool TWindowsObject::AttachWindow(HWND Window) {
+  if (!Window) {
+    Status = em_InvalidWindow;
+    return false;
+  }
+  HWindow = Window;
+  SetupWindow();
+  return true;
+}
+
 bool TWindowsObject::DispatchMsg(unsigned MsgNumber, TMessage& Msg) {
   switch (MsgNumber) {
     case wm_Command: WMCommand(Msg); return true;

@@ -53,6 +53,9 @@ class TWindowsObject {
   virtual void CloseWindow();
   // Called once the window exists; sets up the children.
   virtual void SetupWindow();
+  // Takes a newly created window and sets it up; false, with Status
+  // em_InvalidWindow, when there is none.
+  bool AttachWindow(HWND Window);
 
   // Message-response methods by message number; true when handled.
   virtual bool DispatchMsg(unsigned MsgNumber, TMessage& Msg);

@@ -19,3 +19,13 @@ inline constexpr unsigned cs_VRedraw = 0x0001;
 inline constexpr unsigned cs_HRedraw = 0x0002;
 inline constexpr int color_Window = 5;
 inline constexpr int DlgWindowExtra = 30;
+
+// A window class of this name, redrawn whole on resizing, on the window
+// background.
+inline TWndClass StandardWindowClass(const char* ClassName) {
+  TWndClass wndClass;
+  wndClass.style = cs_HRedraw | cs_VRedraw;
+  wndClass.hbrBackground = color_Window + 1;
+  wndClass.lpszClassName = ClassName;
+  return wndClass;
+}

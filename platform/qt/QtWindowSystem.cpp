@@ -7,6 +7,7 @@
 
 #include "platform/qt/QtDialog.h"
 #include "platform/qt/QtHandles.h"
+#include "platform/qt/QtWindow.h"
 
 namespace {
 
@@ -46,6 +47,20 @@ HWND TQtWindowSystem::CreateDialog(const TResName& Template, HWND Owner, TWindow
   return ToHandle(new TQtDialog(*dialog, *resources_, icon, ToWidget(Owner), Object, Modal));
 }
 
+HWND TQtWindowSystem::CreateWindow(const char* ClassName, HWND Owner, TWindowsObject* Object) {
+  auto wndClass = ClassName ? classes_.find(ClassName) : classes_.end();
+  const TQtWindowMaker* maker = ClassName ? QtWindowMaker(ClassName) : nullptr;
+  if (wndClass == classes_.end() || !maker) return nullptr;
+  TQtWindow* window = (*maker)(ToWidget(Owner), Object);
+  if (!window) return nullptr;
+  if (QIcon icon = LoadIcon(wndClass->second.hIcon); !icon.isNull()) window->setWindowIcon(icon);
+  return ToHandle(window);
+}
+
+void TQtWindowSystem::InvalidateWindow(HWND Window) {
+  if (auto* window = dynamic_cast<TQtWindow*>(ToWidget(Window))) window->Refresh();
+}
+
 int TQtWindowSystem::RunModal(HWND Dialog) {
   TQtDialog* dialog = DialogOf(Dialog);
   if (!dialog) return em_InvalidWindow;
@@ -63,6 +78,7 @@ void TQtWindowSystem::DestroyWindow(HWND Window) {
   QWidget* widget = ToWidget(Window);
   if (!widget) return;
   if (auto* dialog = dynamic_cast<TQtDialog*>(widget)) dialog->Detach();
+  if (auto* window = dynamic_cast<TQtWindow*>(widget)) window->Detach();
   widget->hide();
   // Later, from the event loop: the window may be in the middle of an
   // event of its own.

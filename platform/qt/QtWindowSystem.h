@@ -21,6 +21,8 @@ class TQtWindowSystem final : public TWindowSystem {
   HWND CreateDialog(const TResName& Template, HWND Owner, TWindowsObject* Object,
                     bool Modal) override;
   int RunModal(HWND Dialog) override;
+  HWND CreateWindow(const char* ClassName, HWND Owner, TWindowsObject* Object) override;
+  void InvalidateWindow(HWND Window) override;
   void EndDialog(HWND Dialog, int RetValue) override;
   void DestroyWindow(HWND Window) override;
   void ShowWindow(HWND Window, int ShowCmd) override;

@@ -43,7 +43,10 @@ class GrensTest : public MainWindowTest {
       if (top->text() == "&Verdeling") verdeling = top;
     ASSERT_NE(verdeling, nullptr);
     QMenu* menu = verdeling->menu();
-    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* item = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text() == "Grens &zoeken…") item = action;
+    ASSERT_NE(item, nullptr);
     if (Keyboard) {
       QTest::keyClick(Window, Qt::Key_V, Qt::AltModifier);
       ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
@@ -51,8 +54,6 @@ class GrensTest : public MainWindowTest {
     } else {
       QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(verdeling).center());
       ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-      QAction* item = menu->actions().front();
-      EXPECT_EQ(item->text(), "Grens &zoeken…");
       QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     }
     EXPECT_TRUE(opened);

@@ -15,6 +15,7 @@
 
 #include "app/T_Application.h"
 #include "core/T_Codes.h"
+#include "gui/VerdelingVenster.h"
 #include "resources/ResourceIds.h"
 #include "tests/platform/QtTestSupport.h"
 
@@ -30,6 +31,7 @@ inline QImage SaveScreenshot(QWidget* Shown, const QString& Name) {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterVerdelingVenster();
     G_Application.Init("KVT");
     ASSERT_EQ(G_Application.Status, 0);
     ASSERT_NE(G_Application.MainWindow, nullptr);

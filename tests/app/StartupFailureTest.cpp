@@ -90,7 +90,8 @@ TEST_F(MainWindowTest, MissingExplanationIsReportedAndTheFormStays) {
   EXPECT_EQ(boxes.Shown[0].Text, "Error code = -1. Continue?");
   EXPECT_FALSE(Closed());
   EXPECT_EQ(Text(id_n), "7");
-  EXPECT_EQ(G_Application.MainWindow->Children().size(), 17u);  // the dialog object is gone
+  // The controls and the "Verdeling" window's object: the dialog object is gone.
+  EXPECT_EQ(G_Application.MainWindow->Children().size(), 18u);
 }
 
 TEST_F(MainWindowTest, MissingExplanationAnsweredNoEndsTheProgram) {

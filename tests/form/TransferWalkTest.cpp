@@ -32,7 +32,8 @@ class TransferWalk : public FormFixture {
  protected:
   void SetUp() override {
     FormFixture::SetUp();
-    ASSERT_EQ(w.Children().size(), peers.size());
+    // The controls, then the object of the "Verdeling" window.
+    ASSERT_EQ(w.Children().size(), peers.size() + 1);
     for (std::size_t i = 0; i < peers.size(); ++i) {
       auto* control = dynamic_cast<TControl*>(w.Children()[i]);
       ASSERT_NE(control, nullptr);

@@ -31,6 +31,8 @@ class TFakeSystem final : public TWindowSystem {
   bool RegisterClass(const TWndClass&) override { return true; }
   HWND CreateDialog(const TResName&, HWND, TWindowsObject*, bool) override { return dialogHandle; }
   int RunModal(HWND) override { return id_Cancel; }
+  HWND CreateWindow(const char*, HWND, TWindowsObject*) override { return nullptr; }
+  void InvalidateWindow(HWND) override {}
   void EndDialog(HWND, int) override {}
   void DestroyWindow(HWND) override {}
   void ShowWindow(HWND, int) override {}

@@ -1,0 +1,87 @@
+#include "gui/Opslaan.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "gui/GrafiekTekening.h"
+#include "verdeling/Inhoud.h"
+#include "verdeling/Tabel.h"
+
+namespace {
+
+// Why a file cannot be created at Path, in Dutch, with the system's
+// reason when there is no plainer one.
+QString WhyNotWritable(const QString& Path, const QString& SystemReason) {
+  const QFileInfo file(Path);
+  const QFileInfo folder(file.absolutePath());
+  if (!folder.exists()) return QStringLiteral("De map %1 bestaat niet.").arg(folder.filePath());
+  if (file.isDir()) return QStringLiteral("%1 is een map.").arg(file.filePath());
+  if (!folder.isWritable())
+    return QStringLiteral("In de map %1 mag niet worden geschreven.").arg(folder.filePath());
+  if (file.exists() && !file.isWritable())
+    return QStringLiteral("Het bestand mag niet worden overschreven.");
+  return QStringLiteral("Het bestand kon niet worden geschreven (%1).").arg(SystemReason);
+}
+
+// Opens a temporary file beside Path, lets Write fill it, and renames it
+// over Path only when everything was written; otherwise the temporary
+// file goes and Path stays as it was. Write gives false when it failed.
+template <class TWrite>
+QString WriteFileAtomically(const QString& Path, TWrite Write) {
+  QSaveFile file(Path);
+  if (!file.open(QIODevice::WriteOnly)) return WhyNotWritable(Path, file.errorString());
+  if (!Write(file)) {
+    const QString why = file.errorString();
+    file.cancelWriting();
+    return WhyNotWritable(Path, why);
+  }
+  if (!file.commit()) return WhyNotWritable(Path, file.errorString());
+  return {};
+}
+
+}  // namespace
+
+TSoortBestand SoortVanNaam(const QString& Path, TSoortBestand Fallback) {
+  const QString suffix = QFileInfo(Path).suffix().toLower();
+  if (suffix == QLatin1String("png")) return TSoortBestand::Png;
+  if (suffix == QLatin1String("svg")) return TSoortBestand::Svg;
+  if (suffix == QLatin1String("csv")) return TSoortBestand::Csv;
+  return Fallback;
+}
+
+QString SlaPngOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, double PixelRatio,
+                 const QFont& Font) {
+  QImage image(Size * PixelRatio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(PixelRatio);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    TekenGrafiek(painter, QRectF(QPointF(0, 0), QSizeF(Size)), Inhoud, Font);
+  }
+  return WriteFileAtomically(Path, [&image](QSaveFile& File) { return image.save(&File, "PNG"); });
+}
+
+QString SlaSvgOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, const QFont& Font) {
+  return WriteFileAtomically(Path, [&](QSaveFile& File) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&File);
+    svg.setSize(Size);
+    svg.setViewBox(QRect(QPoint(0, 0), Size));
+    // Text as on the screen: the font's pixel size at 96 dots per inch.
+    svg.setResolution(96);
+    svg.setTitle(QStringLiteral("Verdeling"));
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    TekenGrafiek(painter, QRectF(QPointF(0, 0), QSizeF(Size)), Inhoud, Font);
+    return painter.end();
+  });
+}
+
+QString SlaCsvOp(const QString& Path, const T_Inhoud& Inhoud) {
+  const QByteArray text = QByteArray::fromStdString(TabelCsv(Inhoud.tabel));
+  return WriteFileAtomically(Path,
+                             [&text](QSaveFile& File) { return File.write(text) == text.size(); });
+}

@@ -1,0 +1,138 @@
+#include "gui/VerdelingVenster.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "verdeling/T_VerdelingWindow.h"
+#include "gui/GrafiekWidget.h"
+#include "gui/MethodenWidget.h"
+#include "gui/TabelModel.h"
+#include "gui/TabelView.h"
+#include "verdeling/Inhoud.h"
+
+namespace {
+
+constexpr const char* C_Opslaan = "Opslaan als…";
+
+struct TFilter {
+  TSoortBestand Soort;
+  const char* Tekst;
+  const char* Extensie;
+};
+
+constexpr TFilter C_Filters[] = {
+    {TSoortBestand::Png, "Grafiek als PNG-afbeelding (*.png)", "png"},
+    {TSoortBestand::Svg, "Grafiek als SVG-tekening (*.svg)", "svg"},
+    {TSoortBestand::Csv, "Tabel als CSV-bestand (*.csv)", "csv"},
+};
+
+const TFilter& FilterVan(TSoortBestand Soort) {
+  for (const TFilter& filter : C_Filters)
+    if (filter.Soort == Soort) return filter;
+  return C_Filters[0];
+}
+
+}  // namespace
+
+TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
+    : TQtWindow(Owner, Object),
+      object_(Object),
+      tabs_(new QTabWidget(this)),
+      grafiek_(new TGrafiekWidget),
+      model_(new TTabelModel(this)),
+      tabel_(new TTabelView(model_)),
+      methoden_(new TMethodenWidget) {
+  setWindowTitle(QStringLiteral("Verdeling"));
+  tabs_->addTab(grafiek_, QStringLiteral("Grafiek"));
+  tabs_->addTab(tabel_, QStringLiteral("Tabel"));
+  tabs_->addTab(methoden_, QStringLiteral("Methoden"));
+
+  auto* save = new QPushButton(QString::fromUtf8(C_Opslaan), this);
+  save->setAutoDefault(false);
+  connect(save, &QPushButton::clicked, this, &TVerdelingVenster::OpslaanAls);
+  auto* saveKey = new QAction(this);
+  saveKey->setShortcut(QKeySequence::Save);
+  saveKey->setShortcutContext(Qt::WindowShortcut);
+  connect(saveKey, &QAction::triggered, this, &TVerdelingVenster::OpslaanAls);
+  addAction(saveKey);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(save);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_, 1);
+  layout->addLayout(buttons);
+
+  const int line = fontMetrics().height();
+  resize(line * 56, line * 38);
+  tabs_->setFocus();
+}
+
+TVerdelingVenster::~TVerdelingVenster() = default;
+
+void TVerdelingVenster::Refresh() {
+  inhoud_ = std::make_shared<const T_Inhoud>(VerdelingInhoud(object_->Berekening()));
+  grafiek_->ToonInhoud(inhoud_);
+  model_->ToonInhoud(inhoud_);
+  tabel_->ToonRijVanK();
+  methoden_->ToonInhoud(inhoud_);
+}
+
+void TVerdelingVenster::OpslaanAls() {
+  QFileDialog dialog(this, QString::fromUtf8(C_Opslaan));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  QStringList filters;
+  for (const TFilter& filter : C_Filters) filters << QString::fromUtf8(filter.Tekst);
+  dialog.setNameFilters(filters);
+  const TFilter& proposed =
+      FilterVan(tabs_->currentWidget() == tabel_ ? TSoortBestand::Csv : TSoortBestand::Png);
+  dialog.selectNameFilter(QString::fromUtf8(proposed.Tekst));
+  dialog.setDefaultSuffix(QString::fromUtf8(proposed.Extensie));
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& Chosen) {
+    for (const TFilter& filter : C_Filters)
+      if (Chosen == QString::fromUtf8(filter.Tekst))
+        dialog.setDefaultSuffix(QString::fromUtf8(filter.Extensie));
+  });
+  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  // The window becomes the active one again, with its focus where it was.
+  activateWindow();
+  if (!chosen) return;
+  TSoortBestand soort = proposed.Soort;
+  for (const TFilter& filter : C_Filters)
+    if (dialog.selectedNameFilter() == QString::fromUtf8(filter.Tekst)) soort = filter.Soort;
+  const QString path = dialog.selectedFiles().constFirst();
+  SlaOp(path, SoortVanNaam(path, soort));
+}
+
+bool TVerdelingVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
+  if (!inhoud_) return false;
+  const QSize size = grafiek_->size();
+  QString why;
+  switch (Soort) {
+    case TSoortBestand::Png:
+      why = SlaPngOp(Path, *inhoud_, size, grafiek_->devicePixelRatioF(), grafiek_->font());
+      break;
+    case TSoortBestand::Svg: why = SlaSvgOp(Path, *inhoud_, size, grafiek_->font()); break;
+    case TSoortBestand::Csv: why = SlaCsvOp(Path, *inhoud_); break;
+  }
+  if (why.isEmpty()) return true;
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Opslaan mislukt"),
+                  QStringLiteral("%1 is niet opgeslagen.").arg(Path), QMessageBox::Ok, this);
+  box.setInformativeText(why);
+  box.exec();
+  activateWindow();
+  return false;
+}
+
+void RegisterVerdelingVenster() {
+  RegisterQtWindow(T_VerdelingWindow::ClassName, [](QWidget* Owner, TWindowsObject* Object) {
+    auto* verdeling = dynamic_cast<T_VerdelingWindow*>(Object);
+    return verdeling ? new TVerdelingVenster(Owner, verdeling) : nullptr;
+  });
+}

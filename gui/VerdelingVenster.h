@@ -1,0 +1,51 @@
+// The "Verdeling" window: the distribution behind the form's last
+// successful computation as a chart, a table and all methods side by side,
+// and "Opslaan als…" (Ctrl+S) for the chart and the table.
+#pragma once
+
+#include <memory>
+
+#include "gui/Opslaan.h"
+#include "platform/qt/QtWindow.h"
+
+class QTabWidget;
+class TGrafiekWidget;
+class TMethodenWidget;
+class TTabelModel;
+class TTabelView;
+class T_VerdelingWindow;
+struct T_Inhoud;
+
+class TVerdelingVenster final : public TQtWindow {
+ public:
+  TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object);
+  ~TVerdelingVenster() override;
+
+  // The object's computation, in all three tabs.
+  void Refresh() override;
+
+  // The standard file dialog, which asks before overwriting; the tab
+  // "Tabel" proposes CSV, the others PNG.
+  void OpslaanAls();
+  // Writes the file; on failure a message box says why. The chart has the
+  // size it has on the screen.
+  bool SlaOp(const QString& Path, TSoortBestand Soort);
+
+  const T_Inhoud* Inhoud() const { return inhoud_.get(); }
+  QTabWidget* Tabs() const { return tabs_; }
+  TGrafiekWidget* Grafiek() const { return grafiek_; }
+  TTabelView* Tabel() const { return tabel_; }
+  TMethodenWidget* Methoden() const { return methoden_; }
+
+ private:
+  T_VerdelingWindow* object_;
+  std::shared_ptr<const T_Inhoud> inhoud_;
+  QTabWidget* tabs_;
+  TGrafiekWidget* grafiek_;
+  TTabelModel* model_;
+  TTabelView* tabel_;
+  TMethodenWidget* methoden_;
+};
+
+// The window of the class T_VerdelingWindow::ClassName from now on.
+void RegisterVerdelingVenster();

@@ -1,0 +1,25 @@
+#include "verdeling/T_VerdelingWindow.h"
+
+#include "resources/ResourceIds.h"
+
+T_VerdelingWindow::T_VerdelingWindow(TWindowsObject* AParent, const T_Berekening& ABerekening)
+    : TWindow(AParent), berekening_(ABerekening) {}
+
+void T_VerdelingWindow::GetWindowClass(TWndClass& AWndClass) {
+  TWindow::GetWindowClass(AWndClass);
+  AWndClass.hIcon = ICO_MAINWIN;
+}
+
+void T_VerdelingWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  Invalidate();
+}
+
+void T_VerdelingWindow::CloseWindow() {
+  if (CanClose()) Destroy();
+}
+
+void T_VerdelingWindow::Toon(const T_Berekening& ABerekening) {
+  berekening_ = ABerekening;
+  Invalidate();
+}

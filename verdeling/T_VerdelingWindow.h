@@ -1,0 +1,29 @@
+// The object of the "Verdeling" window: it holds the last successful
+// computation of the main form, and its window shows the distribution
+// behind it. The object lives as long as the main window; closing the
+// window keeps it and what it holds.
+#pragma once
+
+#include "core/Berekening.h"
+#include "platform/TWindow.h"
+
+class T_VerdelingWindow : public TWindow {
+ public:
+  static constexpr const char* ClassName = "KVTVERDELING";
+
+  T_VerdelingWindow(TWindowsObject* AParent, const T_Berekening& ABerekening);
+
+  const char* GetClassName() override { return ClassName; }
+  void GetWindowClass(TWndClass& AWndClass) override;
+  // Shows the computation once the window exists.
+  void SetupWindow() override;
+  // Destroys the window only: the object stays with its parent.
+  void CloseWindow() override;
+
+  // A new computation; an open window shows it at once.
+  void Toon(const T_Berekening& ABerekening);
+  const T_Berekening& Berekening() const { return berekening_; }
+
+ private:
+  T_Berekening berekening_;
+};
