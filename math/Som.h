@@ -2,6 +2,7 @@
 // from its neighbour by the ratio of consecutive probabilities.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/KVTTypes.h"
@@ -145,7 +146,7 @@ Extended Som(const V& v, Longint k1, Longint k2) {
     // The cost in terms: a loop step of the straight formula costs about
     // three, the climb and the terms beyond the top one each.
     const Extended kost = 3 * static_cast<Extended>(v.rechteStappen(k1)) + (top - k1) +
-                          std::fmin(static_cast<Extended>(k2) - top, breedte);
+                          std::min(static_cast<Extended>(k2) - top, breedte);
     if (kost <= MaxKleineSom) {
       const Term t = v.term(k1);
       if ((top == k1 || t.recht) && t.waarde >= KleinsteBegin)
@@ -157,9 +158,9 @@ Extended Som(const V& v, Longint k1, Longint k2) {
   if (v.verdelingsfunctie(k1, k2, f)) return f;
   if (top == v.top) {
     const Extended links = top - k1, rechts = k2 - top;
-    const Extended direct = std::fmin(links, breedte) + std::fmin(rechts, breedte);
-    const Extended buiten = (k1 > v.lo ? std::fmax(breedte - links, 0) : 0) +
-                            (k2 < v.hi ? std::fmax(breedte - rechts, 0) : 0);
+    const Extended direct = std::min(links, breedte) + std::min(rechts, breedte);
+    const Extended buiten = (k1 > v.lo ? std::max(breedte - links, Extended(0)) : 0) +
+                            (k2 < v.hi ? std::max(breedte - rechts, Extended(0)) : 0);
     if (buiten < direct) {
       // Each tail to 2^-67 absolute: 1 - c >= 1/2 has units of 2^-64.
       const Extended c = (k1 > v.lo ? SomVanGrootste(v, v.lo, k1 - 1, k1 - 1, 0x1p-67L) : 0) +
