@@ -82,6 +82,10 @@ struct BinomialeVerdeling {
   }
 };
 
+// Up to this n a short sum keeps the straight formula's order bit for bit;
+// beyond it the ranges 1..n and 0..n - 1 come from their closed forms.
+inline constexpr Longint MaxRechteSomN = 500;
+
 }  // namespace
 
 Extended BinomiaalCumulatief(Longint n, Longint k1, Longint k2, Extended p) {
@@ -92,5 +96,13 @@ Extended BinomiaalCumulatief(Longint n, Longint k1, Longint k2, Extended p) {
   // One count or the whole support, without setting up the sums.
   if (k1 == k2) return Binomiaal(n, k1, p);
   if (k1 <= 0 && k2 >= n) return 1;
+  // 1 - (1 - p)^n and 1 - p^n as -expm1(n log1p(-p)) and -expm1(n log p):
+  // a few units of the last place for every p (the sum from the largest
+  // term takes up to 150 terms, and a p in the subnormal range up to 300).
+  if (n > MaxRechteSomN) {
+    const Extended nn = n;
+    if (k1 == 1 && k2 >= n) return AlsKans(-std::expm1(nn * std::log1p(-p)));
+    if (k1 <= 0 && k2 == n - 1) return AlsKans(-std::expm1(nn * std::log(p)));
+  }
   return AlsKans(Som(BinomialeVerdeling(n, p), k1, k2));
 }

@@ -166,4 +166,24 @@ TEST(DiepeStaart, SomInHetSubnormaleBereikStopt) {
       << PoissonCumulatief(l2, 0, 56240);
 }
 
+// The ranges 1..n and 0..n - 1 beyond the straight formula's n, by their
+// closed forms 1 - (1 - p)^n and 1 - p^n: over the whole range of p,
+// against the 50-digit sum, and on both sides of the n where they start.
+TEST(DiepeStaart, BereikTotEenEindeVanDeDrager) {
+  const Longint ns[] = {500, 501, 1000, 60000, 99999};
+  const Extended ps[] = {0x1p-16445L, 1e-4940L, 1e-300L, 1e-9L,     1e-6L,       0.001L,
+                         0.3L,        0.5L,     0.999L,  1 - 1e-9L, 1 - 0x1p-64L};
+  for (Longint n : ns)
+    for (Extended p : ps) {
+      const hoog::Binomiaal ref(n, p);
+      const Longint b[2][2] = {{1, n}, {0, n - 1}};
+      for (const auto& r : b) {
+        const Extended ours = BinomiaalCumulatief(n, r[0], r[1], p);
+        const hoog::Getal verwacht = hoog::Kans(ref, r[0], r[1]);
+        EXPECT_TRUE(hoog::Klopt(ours, verwacht))
+            << n << " " << r[0] << ".." << r[1] << " p=" << p << ": " << ours << " vs " << verwacht;
+      }
+    }
+}
+
 }  // namespace
