@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -31,22 +32,33 @@ struct BinomialeVerdeling {
     const Longint s = CoefficientStappen(n, i);
     return s <= MaxRechteStappen ? s : 0;
   }
-  // A tail of the callers (0..k or k..n) that lies beyond 2 standard
-  // deviations from the mean and would be a sum of more than about 300 terms:
-  // by the incomplete beta function. Not where the tail is far below the
-  // normal range (the scaled sum is exact there, and short).
+  // A tail of the callers (0..k or k..n) by the incomplete beta function
+  // where that is cheaper than the sums: beyond 2 standard deviations on the
+  // tail's own side; elsewhere where the sum from the largest term, or 1
+  // minus the complement's sum (about 10 - |z| standard deviations of terms
+  // for an end z standard deviations from the mean), takes more terms than
+  // the function costs: measured, about 1900 / (1 + z^2 / 2) terms near the
+  // mean and never under 400. Its value is as exact as the smaller of the
+  // tail and its complement. Not where the tail is far below the normal
+  // range (the scaled sum is exact there, and short).
   bool verdelingsfunctie(Longint k1, Longint k2, Extended& f) const {
     if (!(sd > 30) || (k1 > 0 && k2 < n)) return false;
+    const bool onder = k1 == 0;
     const Extended mean = n * p;
-    const bool onder = k1 == 0 && k2 < mean - 2 * sd, boven = k2 == n && k1 > mean + 2 * sd;
-    if (!onder && !boven) return false;
+    // Signed distance of the end from the mean, in standard deviations, the
+    // tail's own side negative.
+    const Extended z = (onder ? k2 - mean : mean - k1) / sd;
+    if (z > -2) {
+      const Extended az = std::fabs(z);
+      const Extended kost = std::max(1900 / (1 + az * az / 2), Extended(400));
+      if ((10 - az) * sd <= kost) return false;
+    }
     // The tail's largest term far below the normal range: so is the tail.
     // Only tested beyond 60 standard deviations, where that can happen (a
     // cheap filter: a value below 2^-16000 goes to the sum all the same).
-    const Extended z = std::fabs((onder ? k2 : k1) - mean) / sd;
-    if (z > 60 && BinomiaalLogTerm(n, onder ? k2 : k1, p) < -11000) return false;
+    if (z < -60 && BinomiaalLogTerm(n, onder ? k2 : k1, p) < -11000) return false;
     f = onder ? BinomiaalTotEnMet(n, k2, p) : BinomiaalVanaf(n, k1, p);
-    return f >= KleinsteBegin;
+    return z > 0 || f >= KleinsteBegin;
   }
   Term term(Longint i) const { return BinomiaalTerm(n, i, p); }
   Term startTerm(Longint i) const { return BinomiaalTerm(n, i, p, MaxStartStappen); }
