@@ -54,9 +54,18 @@ struct BinomialeVerdeling {
       if ((10 - az) * sd <= kost) return false;
     }
     // The tail's largest term far below the normal range: so is the tail.
-    // Only tested beyond 60 standard deviations, where that can happen (a
-    // cheap filter: a value below 2^-16000 goes to the sum all the same).
-    if (z < -60 && BinomiaalLogTerm(n, onder ? k2 : k1, p) < -11000) return false;
+    // Tested by the Chernoff bound k log(np / k) + (n - k) log(nq / (n - k))
+    // of its logarithm (two logarithms; the term's own logarithm costs
+    // 0.3 us), which lies at most about 6 above it, so every term below
+    // e^-11000 still goes to the sum (and a value below 2^-16000 goes there
+    // all the same); only where the bound can be that low, as it is at least
+    // -z^2 (the chi-square bound of the relative entropy).
+    if (z * z > 10990) {
+      const Extended nn = n, k = onder ? k2 : k1, rest = nn - k;
+      const Extended grens = (k > 0 ? k * std::log(nn * p / k) : 0) +
+                             (rest > 0 ? rest * std::log(nn * (1 - p) / rest) : 0);
+      if (grens < -10990) return false;
+    }
     f = onder ? BinomiaalTotEnMet(n, k2, p) : BinomiaalVanaf(n, k1, p);
     return z > 0 || f >= KleinsteBegin;
   }
