@@ -58,7 +58,7 @@ std::string GrensTekst(const T_MainWindow& Formulier, const T_GrensVraag& Vraag,
              " heeft geen grens: die kans is niet monotoon, er is niet gezocht";
     case T_GrensUitkomst::NietMonotoon:
       return std::string(RelatieLabel(Vraag.Oper)) + " met k = " + Getal(Formulier.k) +
-             " is hier niet monotoon in n, er is niet gezocht\n" + Methode(Antwoord);
+             " is hier niet zeker monotoon in n, er is niet gezocht\n" + Methode(Antwoord);
     case T_GrensUitkomst::GeenWaarde:
       return std::string("geen ") + naam + " in " + bereik + " met P " + Teken(Vraag) + " " +
              AlfaTekst(Vraag) + "; bij " + Waarde(Formulier, Vraag, Antwoord.Waarde, Antwoord.P) +

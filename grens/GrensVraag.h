@@ -26,7 +26,7 @@ enum class T_GrensUitkomst {
   Gevonden,      // Waarde meets (or touches) the condition; its neighbour, in range, does not
   GeenWaarde,    // no value in the range meets it; Waarde is the nearest end
   GeenGrens,     // "P(x  =  k)": not monotone, not searched
-  NietMonotoon,  // P is not monotone in n for this method and these values
+  NietMonotoon,  // P is not known to be monotone in n here: not searched
 };
 
 struct T_GrensAntwoord {

@@ -228,7 +228,7 @@ TEST(ZoekGrensTest, EqualsHasNoBoundary) {
   EXPECT_EQ(a.Tekst, "P(x  =  k) heeft geen grens: die kans is niet monotoon, er is niet gezocht");
 }
 
-// Where P is not monotone in n the search does not guess.
+// Where P is not known to be monotone in n the search does not guess.
 TEST(ZoekGrensTest, NotMonotoneInNIsNotSearched) {
   const Vraag niet[] = {
       // The normal curve at -0.5: F(-0.5) rises, then falls with n.
@@ -241,8 +241,13 @@ TEST(ZoekGrensTest, NotMonotoneInNIsNotSearched) {
   for (const Vraag& v : niet) {
     const T_GrensAntwoord a = Grens(v).Zoek();
     EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::NietMonotoon) << a.Tekst;
-    EXPECT_NE(a.Tekst.find("niet monotoon in n"), std::string::npos);
+    EXPECT_NE(a.Tekst.find("niet zeker monotoon in n"), std::string::npos);
   }
+  // Above p = 0.4 the Poisson upper sums are not proved monotone, though
+  // at p = 0.5 they rise: the text says no more than that.
+  EXPECT_EQ(Grens(niet[2]).Zoek().Tekst,
+            "P(x >= k) met k = 2 is hier niet zeker monotoon in n, er is niet gezocht\n"
+            "methode: Poisson verdeling, formule");
 }
 
 }  // namespace
