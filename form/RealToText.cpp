@@ -63,10 +63,14 @@ struct Fraction {
 Fraction AsFraction(std::uint64_t Significand, int Pow2, int s) {
   Fraction f{BigNat(Significand), BigNat(1)};
   const int twos = Pow2 - s;
-  if (twos > 0) f.Num.ShiftLeft(static_cast<std::size_t>(twos));
-  else f.Den.ShiftLeft(static_cast<std::size_t>(-twos));
-  if (s > 0) f.Den.MulPow5(static_cast<unsigned>(s));
-  else f.Num.MulPow5(static_cast<unsigned>(-s));
+  if (twos > 0)
+    f.Num.ShiftLeft(static_cast<std::size_t>(twos));
+  else
+    f.Den.ShiftLeft(static_cast<std::size_t>(-twos));
+  if (s > 0)
+    f.Den.MulPow5(static_cast<unsigned>(s));
+  else
+    f.Num.MulPow5(static_cast<unsigned>(-s));
   return f;
 }
 
@@ -85,7 +89,8 @@ Decimal DigitsOf(std::uint64_t q, int E) {
 // ties to even, computed exactly.
 Decimal ToDecimal(std::uint64_t Significand, int Pow2) {
   const int bits = 64 - std::countl_zero(Significand);
-  // First guess of E from the binary exponent; corrected below.
+  // First guess of E from the binary exponent: the value is at least
+  // 2^(Pow2 + bits - 1), so the guess is E or one below it.
   int E = static_cast<int>(std::floor((Pow2 + bits - 1) * 0.30102999566398120));
   for (;;) {
     // The value over 10^(E-17).
@@ -95,14 +100,33 @@ Decimal ToDecimal(std::uint64_t Significand, int Pow2) {
     // a guess further off is caught here before dividing.
     BigNat limit = den;
     limit.MulSmall(1000000000u);
-    limit.MulSmall(1000000000u);  // den * 10^18
-    if (Compare(num, limit) >= 0) { ++E; continue; }
+    limit.MulSmall(1000000000u);
+    limit.MulSmall(10u);  // den * 10^19
+    if (Compare(num, limit) >= 0) {
+      ++E;
+      continue;
+    }
     std::uint64_t q = DivideSmallQuotient(num, den);
-    if (q < kPow10_17) { --E; continue; }
+    if (q < kPow10_17) {
+      --E;
+      continue;
+    }
 
-    num.ShiftLeft(1);  // twice the remainder against the divisor
-    const int half = Compare(num, den);
-    if (half > 0 || (half == 0 && (q & 1u) != 0)) ++q;
+    bool up;
+    if (q >= kPow10_18) {
+      // The guess one too small: 19 digits. Drop the last one, rounding on it
+      // and on whether anything follows it, instead of dividing again.
+      const unsigned last = static_cast<unsigned>(q % 10);
+      q /= 10;
+      ++E;
+      const bool more = Compare(num, BigNat(0)) > 0;
+      up = last > 5 || (last == 5 && (more || (q & 1u) != 0));
+    } else {
+      num.ShiftLeft(1);  // twice the remainder against the divisor
+      const int half = Compare(num, den);
+      up = half > 0 || (half == 0 && (q & 1u) != 0);
+    }
+    if (up) ++q;
     if (q == kPow10_18) {
       q = kPow10_17;
       ++E;
@@ -175,18 +199,27 @@ std::string RealToText(Extended Value, int Width, int Decimals, int MaxLen) {
   if (b.exponent == 0x7FFF) {
     // Only the pattern with just the integer bit set is an infinity; every
     // other one (pseudo-infinities included) is not a number.
-    if (b.significand == std::uint64_t(1) << 63) s = b.negative ? "-INF" : "INF";
-    else s = "NAN";
+    if (b.significand == std::uint64_t(1) << 63)
+      s = b.negative ? "-INF" : "INF";
+    else
+      s = "NAN";
   } else {
     // A zero exponent field (zero, denormals, pseudo-denormals) and a zero
     // significand have only zero digits; any other pattern is taken at the
     // value of its fields, the integer bit as stored.
     Decimal x;
-    if (b.exponent != 0 && b.significand != 0)
-      x = ToDecimal(b.significand, b.exponent - 16383 - 63);
+    const int pow2 = b.exponent - 16383 - 63;
+    const int bits = 64 - std::countl_zero(b.significand);
+    // Below 10^-(Decimals + 1) a fixed form shows only zeros: the exact
+    // digits, costly far down the range, are not needed. 2^(pow2 + bits)
+    // bounds the value; 3.33 > log2(10).
+    const bool onlyZeros = Decimals >= 0 && pow2 + bits < -3.33 * (Decimals + 1) - 1;
+    if (b.exponent != 0 && b.significand != 0 && !onlyZeros) x = ToDecimal(b.significand, pow2);
     if (Decimals >= 0) RoundDecimals(x, Decimals);
-    if (Decimals >= 0 && x.E < kExponentFormFrom) s = FixedForm(x, b.negative, Decimals);
-    else s = ExponentForm(x, b.negative);
+    if (Decimals >= 0 && x.E < kExponentFormFrom)
+      s = FixedForm(x, b.negative, Decimals);
+    else
+      s = ExponentForm(x, b.negative);
   }
   if (MaxLen < 0) MaxLen = 0;
   const int pad = std::min(Width, MaxLen);

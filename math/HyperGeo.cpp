@@ -1,3 +1,4 @@
+#include <cassert>
 #include <cfloat>
 #include <cmath>
 
@@ -38,15 +39,21 @@ void Cel(Longint a, Longint b, Longint n, Longint Npop, Extended& e, Extended& f
 // in Npop, all at x = n / Npop: the powers of x cancel, the divisor sits at
 // its mode, and no factor leaves the range. Needs 0 < n < Npop and k inside
 // the support.
-Extended HyperGeoZadelpunt(Longint Npop, Longint n, Longint M, Longint k) {
-  Extended e = 0;
-  Extended f = 1;
+// The term is sqrt(f) exp(e).
+void HyperGeoZadelVorm(Longint Npop, Longint n, Longint M, Longint k, Extended& e, Extended& f) {
+  e = 0;
+  f = 1;
   Cel(M, k, n, Npop, e, f);
   Cel(Npop - M, n - k, n, Npop, e, f);
   const Longint rest = Npop - n;
   e = e - (StirlingFout(Npop) - StirlingFout(n) - StirlingFout(rest));
   f = f * (TweePi * n * rest / Npop);
-  return std::sqrt(f) * std::exp(e);
+}
+
+Extended HyperGeoZadelpunt(Longint Npop, Longint n, Longint M, Longint k) {
+  Extended e, f;
+  HyperGeoZadelVorm(Npop, n, M, k, e, f);
+  return std::sqrt(f) * Exp(e);
 }
 
 }  // namespace
@@ -56,8 +63,8 @@ Longint HyperGeoStappen(Longint Npop, Longint n, Longint M, Longint k) {
          CoefficientStappen(Npop, n);
 }
 
-Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k) {
-  if (HyperGeoStappen(Npop, n, M, k) <= MaxHyperGeoStappen) {
+Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k, Longint maxStappen) {
+  if (HyperGeoStappen(Npop, n, M, k) <= maxStappen) {
     const Term t = HyperGeoRecht(Npop, n, M, k);
     if (t.recht) return t;
   }
@@ -68,6 +75,16 @@ Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k) {
   return {HyperGeoZadelpunt(Npop, n, M, k), false};
 }
 
+Extended HyperGeoLogTerm(Longint Npop, Longint n, Longint M, Longint k) {
+  const Drager d = HyperGeoDrager(Npop, n, M);
+  if (k < d.lo || k > d.hi) return -INFINITY;
+  if (d.lo == d.hi) return 0;
+  Extended e, f;
+  HyperGeoZadelVorm(Npop, n, M, k, e, f);
+  return e + std::log(f) / 2;
+}
+
 Extended HyperGeo(Longint Npop, Longint n, Longint M, Longint k) {
+  assert(0 <= n && n <= Npop && 0 <= M && M <= Npop);
   return AlsKans(HyperGeoTerm(Npop, n, M, k).waarde);
 }

@@ -1,3 +1,4 @@
+#include <cassert>
 #include <cmath>
 
 #include "math/KVTMath.h"
@@ -7,6 +8,7 @@
 // distribution function by a polynomial in t = 1 / (1 + 0.2316419 z),
 // absolute error below 7.5e-8; the lower half by symmetry.
 Extended Normaal(Extended x, Extended sigma, Extended mu) {
+  assert(sigma >= 0);
   if (sigma == 0) return mu < x ? 1 : 0;
 
   const Extended z = std::fabs(x - mu) / sigma;

@@ -1,16 +1,110 @@
+#include <cassert>
 #include <cmath>
 
+#include "base/KVTTypes.h"
 #include "math/KVTMath.h"
 #include "math/Som.h"
+#include "math/Temme.h"
 #include "math/Termen.h"
 
+namespace {
+
+// The Poisson distribution as Som takes it; its support has no end, the
+// sums of the callers end at n.
+struct PoissonVerdeling {
+  Extended lambda;
+  Longint lo = 0, hi = MaxLongint, top;
+  Extended sd, terug;
+
+  explicit PoissonVerdeling(Extended l) : lambda(l) {
+    top = static_cast<Longint>(lambda);  // lambda >= 0: the cast is the floor
+    sd = std::sqrt(lambda);
+    terug = lambda > 0 ? 1 / lambda : 0;
+  }
+  // Upwards lambda / (i + 1), downwards i / lambda, i stepping by 1.
+  struct Omhoog {
+    Extended lambda, b;
+    Extended operator()() {
+      const Extended f = lambda / b;
+      b = b + 1;
+      return f;
+    }
+  };
+  struct Omlaag {
+    Extended a, terug;
+    Extended operator()() {
+      const Extended f = a * terug;
+      a = a - 1;
+      return f;
+    }
+  };
+  Omhoog omhoogReeks(Longint i) const { return {lambda, static_cast<Extended>(i) + 1}; }
+  Omlaag omlaagReeks(Longint i) const { return {static_cast<Extended>(i), terug}; }
+  // P(X <= k) and P(X > k), the smaller of the two correct to its last bits.
+  // P(X <= k) = Q(k + 1, lambda), the regularized upper incomplete gamma
+  // function; beyond the reach of Temme's expansion, the tail by its sum.
+  struct Staarten {
+    Extended onder, boven;
+  };
+  Staarten Bij(Longint k, Extended drempel) const {
+    const Extended a = static_cast<Extended>(k) + 1;
+    if (TemmeGeldig(a, lambda)) {
+      const Extended t = TemmeKleinsteStaart(a, lambda);
+      return lambda >= a ? Staarten{t, 1 - t} : Staarten{1 - t, t};
+    }
+    if (k < top) {
+      const Extended s = SomVanGrootste(*this, 0, k, k, drempel);
+      return {s, 1 - s};
+    }
+    if (k >= hi) return {1, 0};
+    const Extended s = SomVanGrootste(*this, k + 1, hi, k + 1, drempel);
+    return {1 - s, s};
+  }
+  // Where the sums are long (lambda above 100) and an end of the range
+  // lies within reach of Temme's expansion: the range from the tails at its
+  // ends, as a difference of two small tails on one side of the top or as 1
+  // minus the tails on both sides. Not where that difference would lose more
+  // than 6 bits; the range is short there.
+  bool verdelingsfunctie(Longint k1, Longint k2, Extended& f) const {
+    if (!(sd > 10)) return false;
+    if (!(k1 > 0 && TemmeGeldig(k1, lambda)) && !TemmeGeldig(static_cast<Extended>(k2) + 1, lambda))
+      return false;
+    // A tail taken from 1 (the result then at least 1/64) needs 2^-73 absolute.
+    const bool eenzijdig = k1 - 1 >= top || k2 < top;
+    const Extended drempel = eenzijdig ? 0 : 0x1p-73L;
+    if (k1 == 0) {
+      const Staarten b = Bij(k2, k2 < top ? 0 : 0x1p-67L);
+      f = b.onder;
+      return true;
+    }
+    const Staarten a = Bij(k1 - 1, drempel), b = Bij(k2, drempel);
+    Extended groot;
+    if (k1 - 1 >= top) {
+      f = a.boven - b.boven;
+      groot = a.boven;
+    } else if (k2 < top) {
+      f = b.onder - a.onder;
+      groot = b.onder;
+    } else {
+      f = (1 - a.onder) - b.boven;
+      groot = 1;
+    }
+    return f >= groot / 64;
+  }
+  Longint rechteStappen(Longint i) const { return i <= MaxRechteStappen ? i : 0; }
+  Term term(Longint i) const { return PoissonTerm(lambda, i); }
+  Term startTerm(Longint i) const { return PoissonTerm(lambda, i, MaxStartStappen); }
+  Extended logTerm(Longint i) const { return PoissonLogTerm(lambda, i); }
+  Extended omhoog(Longint i) const { return lambda / static_cast<Extended>(i + 1); }
+  Extended omlaag(Longint i) const { return static_cast<Extended>(i) / lambda; }
+};
+
+}  // namespace
+
 Extended PoissonCumulatief(Extended lambda, Longint k1, Longint k2) {
-  if (k1 < 0) k1 = 0;
+  assert(lambda >= 0);
   if (k1 > k2) return 0;
-  const Extended top = std::floor(lambda);
-  return AlsKans(Som(
-      k1, k2, top < k2 ? static_cast<Longint>(top) : k2,
-      [&](Longint i) { return PoissonTerm(lambda, i); },
-      [&](Longint i) { return lambda / static_cast<Extended>(i + 1); },
-      [&](Longint i) { return static_cast<Extended>(i) / lambda; }));
+  // One count: the term, without setting up the sums.
+  if (k1 == k2) return Poisson(lambda, k1);
+  return AlsKans(Som(PoissonVerdeling(lambda), k1, k2));
 }

@@ -11,14 +11,22 @@ struct Term {
   bool recht;
 };
 
-// Most loop steps of the straight formula for one term (about 7 us here).
-inline constexpr Longint MaxRechteStappen = 1000;
-// Most loop steps of the straight hypergeometric formula (three
-// coefficients per term), also for a whole cumulative sum.
-inline constexpr Longint MaxHyperGeoStappen = 1500;
+// Most loop steps of the straight formula for one term (a step takes about
+// 7.6 ns here; the saddle-point form about 0.3 us).
+inline constexpr Longint MaxRechteStappen = 64;
+// Most loop steps of the straight hypergeometric formula for one term (three
+// coefficients), and for a whole cumulative sum added term by term.
+inline constexpr Longint MaxHyperGeoStappen = 300;
+inline constexpr Longint MaxHyperGeoSomStappen = 400;
+// Most loop steps of the straight formula for a term that starts a sum from
+// the largest term: beyond that the saddle-point form is cheaper.
+inline constexpr Longint MaxStartStappen = 50;
 // Most terms a cumulative sum may climb from its first term towards the
 // largest one, as the straight formula does, before it starts at the largest.
 inline constexpr Longint MaxKlim = 3000;
+// Most cost (in terms, about 3 ns each here) of a cumulative sum in the order
+// of the straight formula; longer sums start at the largest term.
+inline constexpr Longint MaxKleineSom = 150;
 
 // The loop steps of BinomiaalCoefficient(n, k).
 inline Longint CoefficientStappen(Longint n, Longint k) {
@@ -39,9 +47,19 @@ inline Drager HyperGeoDrager(Longint Npop, Longint n, Longint M) {
 Longint HyperGeoStappen(Longint Npop, Longint n, Longint M, Longint k);
 
 // Rounding in long products and sums can leave a probability just above 1;
-// the exact value never is.
-inline Extended AlsKans(Extended x) { return x > 1 ? 1 : x; }
+// the exact value never is. A zero is +0: terms and sums for p = -0 start
+// from -0 and would keep its sign.
+inline Extended AlsKans(Extended x) { return x > 1 ? 1 : x == 0 ? 0 : x; }
 
-Term BinomiaalTerm(Longint n, Longint k, Extended p);
-Term PoissonTerm(Extended lambda, Longint k);
-Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k);
+// A term by the straight formula where that takes at most maxStappen loop
+// steps and stays in range, by the saddle-point form elsewhere.
+Term BinomiaalTerm(Longint n, Longint k, Extended p, Longint maxStappen = MaxRechteStappen);
+Term PoissonTerm(Extended lambda, Longint k, Longint maxStappen = MaxRechteStappen);
+Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k,
+                  Longint maxStappen = MaxHyperGeoStappen);
+
+// The natural logarithm of a term by the saddle-point form, -inf for an
+// exact zero: for terms far below the Extended range.
+Extended BinomiaalLogTerm(Longint n, Longint k, Extended p);
+Extended PoissonLogTerm(Extended lambda, Longint k);
+Extended HyperGeoLogTerm(Longint Npop, Longint n, Longint M, Longint k);

@@ -5,7 +5,16 @@
 
 #include "base/KVTTypes.h"
 
+#include <cmath>
+
 inline constexpr Extended TweePi = 6.283185307179586476925286766559L;
+
+// log LDBL_MIN, rounded up: a smaller exponent gives a subnormal or 0.
+inline constexpr Extended MinLog = -11355;
+
+// e^x, and 0 at once far below the subnormal range (e^-11400 < 2^-16445 / 2),
+// where the x87 would spend a microcode assist on the underflow.
+inline Extended Exp(Extended x) { return x < -11400 ? 0 : std::exp(x); }
 
 // log x! - ((x + 1/2) log x - x + log(2 pi) / 2): the error of Stirling's
 // formula for x!, for x >= 1.

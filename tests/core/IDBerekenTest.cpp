@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "math/KVTMath.h"
@@ -26,9 +27,8 @@ TEST_F(IDBerekenTest, InputsAreShownInCanonicalText) {
   const struct {
     const char *n, *p, *nShown, *pShown;
   } cases[] = {
-      {" 7", "0.5", "7", "0.50000"}, {"+7", ".5", "7", "0.50000"},
-      {"007", "1", "7", "1.00000"},  {"$A", "5E-1", "10", "0.50000"},
-      {"-0", "0", "0", "0.00000"},
+      {" 7", "0.5", "7", "0.50000"},   {"+7", ".5", "7", "0.50000"}, {"007", "1", "7", "1.00000"},
+      {"$A", "5E-1", "10", "0.50000"}, {"-0", "0", "0", "0.00000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
@@ -66,6 +66,35 @@ TEST_F(IDBerekenTest, ZoekMethodeShowsTheChosenMethod) {
   for (int i = id_BinomiaalFormule; i <= id_Hypergeometrisch; ++i)
     EXPECT_EQ(Buf().Opt_Meth[i], i == id_BinomiaalNormaal ? bf_Checked : bf_Unchecked) << i;
   EXPECT_EQ(Buf().Opt_Zoek, bf_Checked);
+}
+
+// p typed as "-0" is p = 0 for every method and relation: all mass at 0, and
+// no P is ever shown as a negative zero ("-0.00000"). An odd k makes p^k = -0.
+TEST_F(IDBerekenTest, MinusZeroPShowsNoNegativeP) {
+  const T_Meth methods[] = {id_BinomiaalFormule, id_BinomiaalNormaal, id_PoissonFormule,
+                            id_PoissonNormaal, id_Hypergeometrisch};
+  const struct {
+    T_Oper oper;
+    const char* k;
+    const char* shown;
+  } cases[] = {
+      {id_LT, "3", "1.00000"}, {id_LE, "3", "1.00000"}, {id_EQ, "3", "0.00000"},
+      {id_GE, "3", "0.00000"}, {id_GT, "3", "0.00000"}, {id_GT, "0", "0.00000"},
+      {id_EQ, "1", "0.00000"}, {id_GE, "1", "0.00000"}, {id_LT, "0", "0.00000"},
+      {id_EQ, "0", "1.00000"},
+  };
+  for (T_Meth m : methods)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message()
+                   << "method " << int(m) << " relation " << int(c.oper) << " k " << c.k);
+      Type("5", "10", c.k, "-0");
+      Buf().Opt_Meth.Select(m);
+      Buf().Opt_Oper.Select(c.oper);
+      Press();
+      ASSERT_TRUE(boxes.empty());
+      EXPECT_EQ(FieldText(Buf().Str_kans), c.shown);
+      EXPECT_FALSE(std::signbit(w.kans));
+    }
 }
 
 TEST_F(IDBerekenTest, FailureAfterSuccessKeepsTheOldP) {

@@ -58,12 +58,12 @@ const FormCase kFormCases[] = {
     {std::numeric_limits<Extended>::quiet_NaN(), "    NAN"},
     {-std::numeric_limits<Extended>::quiet_NaN(), "    NAN"},
     // Patterns no arithmetic produces.
-    {FromBits(false, 0, kIntBit), "0.00000"},              // pseudo-denormal
+    {FromBits(false, 0, kIntBit), "0.00000"},  // pseudo-denormal
     {FromBits(true, 0, kIntBit | 5), "-0.0000"},
-    {FromBits(false, 16383, kIntBit >> 1), "0.50000"},     // unnormal worth 0.5
-    {FromBits(false, 16383, 0), "0.00000"},                // pseudo-zero
-    {FromBits(false, 0x7FFF, 0), "    NAN"},               // pseudo-infinity
-    {FromBits(false, 0x7FFF, 1), "    NAN"},               // pseudo-NaN
+    {FromBits(false, 16383, kIntBit >> 1), "0.50000"},  // unnormal worth 0.5
+    {FromBits(false, 16383, 0), "0.00000"},             // pseudo-zero
+    {FromBits(false, 0x7FFF, 0), "    NAN"},            // pseudo-infinity
+    {FromBits(false, 0x7FFF, 1), "    NAN"},            // pseudo-NaN
 };
 
 TEST(RealToText, FormFormat) {
@@ -119,6 +119,37 @@ TEST(RealToText, DigitsMatchExactConversion) {
     std::snprintf(rebuilt, sizeof rebuilt, "%se%+03d", ours.substr(1, e - 1).c_str(), exponent);
     ASSERT_STREQ(rebuilt, expected);
   }
+}
+
+// A fixed form shows the value's digits down to its last place only: binary
+// exponents from the bottom of the range up to 1 (each one from 2^-180 on), at
+// the smallest and
+// the largest significand and one between, against the digits of the exact
+// conversion (the exponent form) rounded to five places by hand.
+TEST(RealToText, FixedFormAtEveryExponent) {
+  const std::uint64_t significands[] = {kIntBit, kIntBit | 0x5A5A5A5A5A5A5A5Aull,
+                                        ~std::uint64_t(0)};
+  for (unsigned exponent = 1; exponent < 16383; exponent += exponent < 16200 ? 37 : 1)
+    for (std::uint64_t m : significands) {
+      const Extended v = FromBits(false, exponent, m);
+      const std::string exact = RealToText(v, 0, -1, 60);  // " d.dddE-dddd"
+      const int e = std::stoi(exact.substr(exact.find('E') + 1));
+      ASSERT_LE(e, 0);
+      std::string expected = "0.00000";
+      if (e == 0) {
+        expected = "1.00000";  // just below 1, 1 in 18 digits
+      } else if (e >= -6) {
+        // The digits at 10^-1 .. 10^-5 and the one after them, half away from zero.
+        std::string digits =
+            std::string(static_cast<std::size_t>(-e - 1), '0') + exact[1] + exact.substr(3, 17);
+        const long whole = std::stol(digits.substr(0, 5));
+        const long kept = whole + (digits[5] >= '5' ? 1 : 0);
+        char text[40];
+        std::snprintf(text, sizeof text, "%ld.%05ld", kept / 100000, kept % 100000);
+        expected = text;
+      }
+      ASSERT_EQ(RealToText(v, 7, 5, 7), expected) << exact;
+    }
 }
 
 // Any bit pattern: seven characters, and INF or NAN only for the patterns

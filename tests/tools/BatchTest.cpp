@@ -120,7 +120,7 @@ TEST(KvtCalcBatch, ASpreadsheetsSemicolonFile) {
       "20;;10;0.5;le;;;;0.58810;5.88098526000976562500e-01;binomiaal-formule;\n"
       "20;;10;0,5;le;;;;;;;p ongeldig\n"
       "20;;10;0.5;\"l;e\";;;;;;;relatie ongeldig\n"
-      "50;400;3;0.05;ge;;0;1;0.46734;4.67337939636667873189e-01;hypergeometrisch;\n"
+      "50;400;3;0.05;ge;;0;1;0.46734;4.67337939636667873243e-01;hypergeometrisch;\n"
       "20,,10,0.5,le,,,;;;;;;;;;;;aantal kolommen ongeldig\n";
   const ProgramRun run = Batch(input);
   EXPECT_EQ(run.Status, 0);
