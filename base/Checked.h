@@ -26,6 +26,4 @@ inline Longint CheckedMul(Longint a, Longint b) {
   return r;
 }
 
-inline Longint CheckedAbs(Longint a) {
-  return a < 0 ? CheckedSub(0, a) : a;
-}
+inline Longint CheckedAbs(Longint a) { return a < 0 ? CheckedSub(0, a) : a; }

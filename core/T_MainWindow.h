@@ -14,15 +14,15 @@ class T_VerdelingWindow;
 class T_MainWindow : public TDlgWindow {
  public:
   // The calculation record.
-  Longint k;         // the count in the relation
-  Longint n;         // sample size
-  Longint Npop;      // population size N
-  Extended p;        // probability of the property
-  Extended kans;     // the computed probability P
-  bool OptOnafh;     // independent drawing, with replacement
-  bool OptZoek;      // choose the method automatically
-  T_Oper Oper;       // the relation asked for
-  T_Meth Meth;       // the method asked for, then the method used
+  Longint k;      // the count in the relation
+  Longint n;      // sample size
+  Longint Npop;   // population size N
+  Extended p;     // probability of the property
+  Extended kans;  // the computed probability P
+  bool OptOnafh;  // independent drawing, with replacement
+  bool OptZoek;   // choose the method automatically
+  T_Oper Oper;    // the relation asked for
+  T_Meth Meth;    // the method asked for, then the method used
 
   // The "Verdeling" window's object, a child made with this object; it
   // keeps the last successful computation while its window is closed.

@@ -10,8 +10,8 @@ namespace {
 
 // Converts Text and stores it in Value when it lies in Min..Max; otherwise
 // reports Msg and leaves Value as it was.
-bool LeesLong(T_MainWindow& Window, std::string_view Text, Longint& Value, Longint Min,
-              Longint Max, const char* Msg) {
+bool LeesLong(T_MainWindow& Window, std::string_view Text, Longint& Value, Longint Min, Longint Max,
+              const char* Msg) {
   const std::optional<Longint> v = TextToLong(Text);
   if (!v || *v < Min || *v > Max) {
     Window.ErrorMsg(Msg);
@@ -55,8 +55,7 @@ bool T_MainWindow::DlgExport() {
   if (!LeesLong(*this, FieldText(buf.Str_k), k, C_Min_k, n, "k ongeldig")) return false;
   if (!LeesReal(*this, FieldText(buf.Str_p), p, C_Min_p, C_Max_p, "p ongeldig")) return false;
   if (!OptOnafh || Meth == id_Hypergeometrisch) {
-    if (!LeesLong(*this, FieldText(buf.Str_Npop), Npop, n, C_Max_Npop, "N ongeldig"))
-      return false;
+    if (!LeesLong(*this, FieldText(buf.Str_Npop), Npop, n, C_Max_Npop, "N ongeldig")) return false;
   }
   return true;
 }

@@ -14,6 +14,7 @@ std::string LongToText(Longint Value, int MaxLen) {
   } while (magnitude != 0);
   if (negative) digits.insert(digits.begin(), '-');
   if (MaxLen < 0) MaxLen = 0;
-  if (digits.size() > static_cast<std::size_t>(MaxLen)) digits.resize(static_cast<std::size_t>(MaxLen));
+  if (digits.size() > static_cast<std::size_t>(MaxLen))
+    digits.resize(static_cast<std::size_t>(MaxLen));
   return digits;
 }

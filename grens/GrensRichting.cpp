@@ -25,7 +25,8 @@
 // For n >= 1 and p <= 0.4 that is >= P(X = n) p (0.335 - 0.288) > 0. The
 // step from n = 0 only occurs for k = 0: for ">" it starts at the empty
 // sum 0, for ">=" at P = 1 and falls to n = 1 (not monotone). For p near 1
-// the sum rises, then falls towards 1/2.
+// the sum rises, then falls towards 1/2; between p = 0.4 and there this
+// bound proves nothing, so those p are refused as not known to be monotone.
 std::optional<T_Richting> Richting(T_Meth Meth, T_Oper Oper, T_Onbekend Onbekend, Longint k,
                                    Extended p) {
   if (Oper == id_EQ) return std::nullopt;

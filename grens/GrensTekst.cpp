@@ -1,7 +1,5 @@
 #include "grens/GrensTekst.h"
 
-#include <cmath>
-
 #include "form/FormText.h"
 #include "resources/Labels.h"
 
@@ -18,7 +16,7 @@ std::string Waarde(const T_MainWindow& Formulier, const T_GrensVraag& Vraag, Lon
 }
 
 std::string Raakt(const T_GrensVraag& Vraag, Extended P) {
-  return std::fabs(P - Vraag.alfa) <= C_RaakAfstand ? " (raakt α)" : "";
+  return RaaktAlfa(P, Vraag.alfa) ? " (raakt α)" : "";
 }
 
 std::string AlfaTekst(const T_GrensVraag& Vraag) {
@@ -60,18 +58,17 @@ std::string GrensTekst(const T_MainWindow& Formulier, const T_GrensVraag& Vraag,
              " heeft geen grens: die kans is niet monotoon, er is niet gezocht";
     case T_GrensUitkomst::NietMonotoon:
       return std::string(RelatieLabel(Vraag.Oper)) + " met k = " + Getal(Formulier.k) +
-             " is hier niet monotoon in n, er is niet gezocht\n" + Methode(Antwoord);
+             " is hier niet zeker monotoon in n, er is niet gezocht\n" + Methode(Antwoord);
     case T_GrensUitkomst::GeenWaarde:
       return std::string("geen ") + naam + " in " + bereik + " met P " + Teken(Vraag) + " " +
              AlfaTekst(Vraag) + "; bij " + Waarde(Formulier, Vraag, Antwoord.Waarde, Antwoord.P) +
-             Raakt(Vraag, Antwoord.P) + "\n" + Methode(Antwoord);
+             "\n" + Methode(Antwoord);
     case T_GrensUitkomst::Gevonden: break;
   }
   std::string s = Waarde(Formulier, Vraag, Antwoord.Waarde, Antwoord.P) + " " + Teken(Vraag) + " " +
                   AlfaTekst(Vraag) + Raakt(Vraag, Antwoord.P) + "; ";
   if (Antwoord.HeeftBuur) {
-    s += "bij " + Waarde(Formulier, Vraag, Antwoord.Buur, Antwoord.PBuur) +
-         Raakt(Vraag, Antwoord.PBuur);
+    s += "bij " + Waarde(Formulier, Vraag, Antwoord.Buur, Antwoord.PBuur);
   } else {
     s += std::string(naam) + " = " + Getal(Antwoord.Waarde) + " is de " +
          (Antwoord.Buur < Antwoord.Van ? "kleinste" : "grootste") + " waarde in " + bereik;

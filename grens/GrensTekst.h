@@ -8,8 +8,9 @@
 
 // For example "k = 13: P(x >= 13) = 0.04796 ≤ 0.05; bij k = 12:
 // P(x >= 12) = 0.10181", then a line with the method. Probabilities as the
-// form shows P, alpha as typed; " (raakt α)" after a P within
-// C_RaakAfstand of alpha.
+// form shows P, alpha as typed; " (raakt α)" after a value's P that
+// touches alpha (a P that touches it is never the neighbour's, nor that of
+// the end of a range where no value meets the condition).
 std::string GrensTekst(const T_MainWindow& Formulier, const T_GrensVraag& Vraag,
                        const T_GrensAntwoord& Antwoord);
 

@@ -2,6 +2,7 @@
 // the boundary where P for a relation crosses alpha.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "base/KVTTypes.h"
@@ -22,10 +23,10 @@ struct T_GrensVraag {
 };
 
 enum class T_GrensUitkomst {
-  Gevonden,      // Waarde meets the condition; its neighbour, when in range, does not
+  Gevonden,      // Waarde meets (or touches) the condition; its neighbour, in range, does not
   GeenWaarde,    // no value in the range meets it; Waarde is the nearest end
   GeenGrens,     // "P(x  =  k)": not monotone, not searched
-  NietMonotoon,  // P is not monotone in n for this method and these values
+  NietMonotoon,  // P is not known to be monotone in n here: not searched
 };
 
 struct T_GrensAntwoord {
@@ -41,5 +42,12 @@ struct T_GrensAntwoord {
   std::string Tekst;  // the answer in words
 };
 
-// A P within this distance of alpha is reported as touching it.
+// A P within this distance of alpha, relative to alpha, touches it.
 inline constexpr Extended C_RaakAfstand = 1e-15L;
+
+// Touching is relative, so that for a tiny alpha a P far below it does not
+// touch; for alpha = 0 only P = 0 does. A P that touches alpha meets either
+// condition: the last bits of a P that is exactly alpha decide nothing.
+inline bool RaaktAlfa(Extended P, Extended alfa) {
+  return std::fabs(P - alfa) <= C_RaakAfstand * alfa;
+}

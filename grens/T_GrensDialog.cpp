@@ -48,7 +48,10 @@ void T_GrensDialog::ErrorMsg(const char* Msg) {
   MessageBox(HWindow, Msg, "fout", mb_IconExclamation);
 }
 
+// Reads the controls first, so that writing the answer back keeps what is
+// typed and selected in them.
 void T_GrensDialog::ToonAntwoord(const std::string& Tekst) {
+  TransferData(tf_GetData);
   StoreText(buf_.Str_Antwoord, Tekst);
   TransferData(tf_SetData);
 }
@@ -65,7 +68,10 @@ void T_GrensDialog::IDZoeken(TMessage&) {
                                                          : T_Voorwaarde::KleinerGelijk;
   vraag.AlfaTekst = FieldText(buf_.Str_Alfa);
   const std::optional<Extended> alfa = LeesAlfa(vraag.AlfaTekst);
+  // A refused search shows no answer: the pane never shows one that
+  // "Overnemen" would not take over.
   if (!alfa) {
+    ToonAntwoord("");
     ErrorMsg(C_AlfaOngeldig);
     TWindowSystem* system = WindowSystem();
     if (system && HWindow) system->SetFocus(system->GetDlgItem(HWindow, id_Alfa));
@@ -77,6 +83,7 @@ void T_GrensDialog::IDZoeken(TMessage&) {
   KopieerFormulier(hoofd_, kopie);
   const std::string fout = LeesGrensInvoer(kopie, vraag.Onbekend);
   if (!fout.empty()) {
+    ToonAntwoord("");
     ErrorMsg(fout.c_str());
     return;
   }
@@ -86,7 +93,11 @@ void T_GrensDialog::IDZoeken(TMessage&) {
 }
 
 void T_GrensDialog::IDOvernemen(TMessage& Msg) {
-  if (!gevonden_) return;
+  if (!gevonden_) {
+    // An answer without a value says so itself; an empty pane is told.
+    if (buf_.Str_Antwoord[0] == '\0') ToonAntwoord(C_GeenWaardeOvernemen);
+    return;
+  }
   T_MainDlgBuf& hoofdBuf = hoofd_.DlgBuf();
   const T_GrensVraag& vraag = gevonden_->Vraag;
   const T_GrensAntwoord& antwoord = gevonden_->Antwoord;

@@ -10,6 +10,9 @@
 #include "grens/T_GrensDlgBuf.h"
 #include "platform/TDialog.h"
 
+// "Overnemen" before a search that found a value.
+inline constexpr char C_GeenWaardeOvernemen[] = "geen waarde om over te nemen: eerst zoeken";
+
 class T_GrensDialog : public TDialog {
  public:
   // Opens with k unknown, the relation selected on the form, "P ≤ α" and
@@ -19,11 +22,13 @@ class T_GrensDialog : public TDialog {
   void SetupWindow() override;
   bool DispatchMsg(unsigned MsgNumber, TMessage& Msg) override;
 
-  // "Zoeken": validates alpha, then the form's values, and shows the answer.
+  // "Zoeken": validates alpha, then the form's values, and shows the answer;
+  // after a message the answer pane is empty.
   void IDZoeken(TMessage& Msg);
   // "Overnemen": writes the value found into the form's field n or k
   // (and the relation; the method too where "Zoek methode" would take
-  // another one) and runs "Bereken kans"; then the dialog closes.
+  // another one) and runs "Bereken kans"; then the dialog closes. Without
+  // a value found the dialog stays, and an empty answer pane says so.
   void IDOvernemen(TMessage& Msg);
 
  private:

@@ -39,7 +39,10 @@ T_GrensAntwoord ZoekGrens(const T_MainWindow& Formulier, const T_GrensVraag& Vra
     return a;
   }
 
+  // Meeting or touching is P <= alpha (1 + d) or P >= alpha (1 - d): still
+  // one threshold, so it holds on one side of the range as P is monotone.
   const auto voldoet = [&](Extended P) {
+    if (RaaktAlfa(P, Vraag.alfa)) return true;
     return Vraag.Voorwaarde == T_Voorwaarde::KleinerGelijk ? P <= Vraag.alfa : P >= Vraag.alfa;
   };
   // The values that meet the condition lie at the top of the range (the

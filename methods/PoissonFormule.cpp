@@ -9,7 +9,6 @@ void T_MainWindow::PoissonFormule() {
   Meth = id_PoissonFormule;
   const Extended lambda = PoissonLambda(n, p);
   kans = KansVoorRelatie(
-      Oper, k, n,
-      [lambda](Longint lo, Longint hi) { return PoissonCumulatief(lambda, lo, hi); },
+      Oper, k, n, [lambda](Longint lo, Longint hi) { return PoissonCumulatief(lambda, lo, hi); },
       [lambda](Longint x) { return Poisson(lambda, x); });
 }

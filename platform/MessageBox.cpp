@@ -32,18 +32,16 @@ TMessageBoxHandler SetMessageBoxHandler(TMessageBoxHandler NewHandler) {
 
 TMessageBoxCapture::TMessageBoxCapture(std::vector<int> Answers, int Otherwise)
     : answers_(std::move(Answers)), otherwise_(Otherwise) {
-  replaced_ = SetMessageBoxHandler([this](HWND Owner, const char* Text, const char* Caption,
-                                          unsigned Flags) {
-    return Answer(Owner, Text, Caption, Flags);
-  });
+  replaced_ =
+      SetMessageBoxHandler([this](HWND Owner, const char* Text, const char* Caption,
+                                  unsigned Flags) { return Answer(Owner, Text, Caption, Flags); });
 }
 
 TMessageBoxCapture::TMessageBoxCapture(TPassOn) : TMessageBoxCapture() { passOn_ = true; }
 
 TMessageBoxCapture::~TMessageBoxCapture() { SetMessageBoxHandler(std::move(replaced_)); }
 
-int TMessageBoxCapture::Answer(HWND Owner, const char* Text, const char* Caption,
-                               unsigned Flags) {
+int TMessageBoxCapture::Answer(HWND Owner, const char* Text, const char* Caption, unsigned Flags) {
   Shown.push_back({Owner, Text ? Text : "", Caption ? Caption : "", Flags});
   if (passOn_) return replaced_(Owner, Text, Caption, Flags);
   const std::size_t i = Shown.size() - 1;

@@ -9,9 +9,9 @@ TDialog::~TDialog() = default;
 
 bool TDialog::BuildWindow() {
   TWindowSystem* system = WindowSystem();
-  HWND window = system ? system->CreateDialog(Attr.Name, Parent ? Parent->HWindow : nullptr, this,
-                                              IsModal)
-                       : nullptr;
+  HWND window =
+      system ? system->CreateDialog(Attr.Name, Parent ? Parent->HWindow : nullptr, this, IsModal)
+             : nullptr;
   return AttachWindow(window);
 }
 

@@ -14,7 +14,7 @@ struct TDlgItemTemplate {
   int Id;
   const char* ClassName;  // "STATIC", "EDIT" or "BUTTON"
   const char* Text;
-  unsigned long Style;    // ws_Child and ws_Visible included
+  unsigned long Style;  // ws_Child and ws_Visible included
   int x, y, cx, cy;
 };
 
@@ -25,7 +25,7 @@ struct TDlgTemplate {
   int MenuId;             // 0: no menu
   const char* ClassName;  // nullptr: the standard dialog class
   const char* Caption;
-  int PointSize;          // with ds_SetFont: the dialog font
+  int PointSize;  // with ds_SetFont: the dialog font
   const char* FaceName;
   std::span<const TDlgItemTemplate> Items;  // in template order
 };
@@ -34,7 +34,7 @@ struct TDlgTemplate {
 // marks the last item of each level.
 struct TMenuItemTemplate {
   unsigned Flags;
-  int Command;            // 0 for a popup
+  int Command;  // 0 for a popup
   const char* Text;
 };
 

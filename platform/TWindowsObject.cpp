@@ -76,8 +76,8 @@ bool TWindowsObject::CanClose() {
 }
 
 void TWindowsObject::CloseWindow() {
-  bool mayClose = (Application && Application->MainWindow == this) ? Application->CanClose()
-                                                                    : CanClose();
+  bool mayClose =
+      (Application && Application->MainWindow == this) ? Application->CanClose() : CanClose();
   if (mayClose) delete this;
 }
 
@@ -116,14 +116,20 @@ void TWindowsObject::WMCommand(TMessage& Msg) {
       Msg.Control = button;
       Msg.LParam = Longint(std::uint32_t(bn_Clicked) << 16);
     } else {
-      if (id >= FirstSystemCommand) { DefCommandProc(Msg); return; }
+      if (id >= FirstSystemCommand) {
+        DefCommandProc(Msg);
+        return;
+      }
       if (TWindowsObject* focused = ChildWithHandle(system ? system->GetFocus() : nullptr))
         if (focused->DispatchMsg(cm_First + id, Msg)) return;
       if (!DispatchMsg(cm_First + id, Msg)) DefCommandProc(Msg);
       return;
     }
   }
-  if (id >= FirstSystemControl) { DefChildProc(Msg); return; }
+  if (id >= FirstSystemControl) {
+    DefChildProc(Msg);
+    return;
+  }
   TWindowsObject* child = ChildWithHandle(Msg.Control);
   if (child && Msg.LParamHi() < FirstSystemNotification) {
     if (!child->DispatchMsg(nf_First + Msg.LParamHi(), Msg)) child->DefNotificationProc(Msg);

@@ -8,9 +8,9 @@ struct TWndClass {
   unsigned style = 0;
   int cbClsExtra = 0;
   int cbWndExtra = 0;
-  int hIcon = 0;           // icon resource id; 0 for none
-  int hCursor = 0;         // 0: the arrow cursor
-  int hbrBackground = 0;   // system colour index + 1
+  int hIcon = 0;          // icon resource id; 0 for none
+  int hCursor = 0;        // 0: the arrow cursor
+  int hbrBackground = 0;  // system colour index + 1
   const char* lpszMenuName = nullptr;
   const char* lpszClassName = nullptr;
 };

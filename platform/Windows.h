@@ -66,8 +66,8 @@ inline constexpr unsigned long ws_Caption = 0x00C00000UL;
 inline constexpr unsigned long ws_Border = 0x00800000UL;
 inline constexpr unsigned long ws_SysMenu = 0x00080000UL;
 inline constexpr unsigned long ws_ThickFrame = 0x00040000UL;
-inline constexpr unsigned long ws_Group = 0x00020000UL;      // child windows
-inline constexpr unsigned long ws_TabStop = 0x00010000UL;    // child windows
+inline constexpr unsigned long ws_Group = 0x00020000UL;        // child windows
+inline constexpr unsigned long ws_TabStop = 0x00010000UL;      // child windows
 inline constexpr unsigned long ws_MinimizeBox = 0x00020000UL;  // top-level windows
 inline constexpr unsigned long ws_MaximizeBox = 0x00010000UL;  // top-level windows
 

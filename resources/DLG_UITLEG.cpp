@@ -29,10 +29,14 @@ constexpr TDlgItemTemplate Items[] = {
 const TDlgTemplate DLG_UITLEG_Template = {
     DLG_UITLEG,
     ws_Popup | ws_Caption | ws_SysMenu | ds_ModalFrame | ds_SetFont,
-    13, 18, 173, 156,
+    13,
+    18,
+    173,
+    156,
     0,
     nullptr,
     "uitleg",
-    8, "MS Sans Serif",
+    8,
+    "MS Sans Serif",
     Items,
 };

@@ -15,9 +15,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QStyleOption>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 
 #include "platform/TApplication.h"
 #include "platform/TWindowsObject.h"
@@ -50,14 +50,10 @@ TControlKind KindOf(const TDlgItemTemplate& Item) {
   if (IsClass(Item, "EDIT")) return TControlKind::Edit;
   if (IsClass(Item, "BUTTON")) {
     switch (ButtonType(Item)) {
-      case bs_GroupBox:
-        return TControlKind::GroupBox;
-      case bs_AutoRadioButton:
-        return TControlKind::RadioButton;
-      case bs_AutoCheckBox:
-        return TControlKind::CheckBox;
-      default:
-        return TControlKind::PushButton;
+      case bs_GroupBox: return TControlKind::GroupBox;
+      case bs_AutoRadioButton: return TControlKind::RadioButton;
+      case bs_AutoCheckBox: return TControlKind::CheckBox;
+      default: return TControlKind::PushButton;
     }
   }
   if ((Item.Style & ss_TypeMask) == ss_BlackFrame) return TControlKind::Frame;
@@ -91,7 +87,8 @@ class TDialogStyle final : public QProxyStyle {
   void drawControl(ControlElement Element, const QStyleOption* Option, QPainter* Painter,
                    const QWidget* Widget) const override {
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(Option);
-    if (Element != CE_PushButton || !button) return QProxyStyle::drawControl(Element, Option, Painter, Widget);
+    if (Element != CE_PushButton || !button)
+      return QProxyStyle::drawControl(Element, Option, Painter, Widget);
     QStyleOptionButton plain = *button;
     plain.state &= ~State_HasFocus;
     QProxyStyle::drawControl(Element, &plain, Painter, Widget);
@@ -100,7 +97,8 @@ class TDialogStyle final : public QProxyStyle {
     QPen pen(button->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
     Painter->setPen(pen);
     Painter->setBrush(Qt::NoBrush);
-    Painter->drawRect(subElementRect(SE_PushButtonFocusRect, button, Widget).adjusted(2, 2, -3, -3));
+    Painter->drawRect(
+        subElementRect(SE_PushButtonFocusRect, button, Widget).adjusted(2, 2, -3, -3));
     Painter->restore();
   }
   QRect subElementRect(SubElement Element, const QStyleOption* Option,
@@ -177,7 +175,8 @@ TQtDialog::TQtDialog(const TDlgTemplate& Template, const TResourceTable& Resourc
 }
 
 QPoint TQtDialog::OriginIn(QWidget* Owner) {
-  if (auto* owner = dynamic_cast<TQtDialog*>(Owner)) return owner->Client()->mapToGlobal(QPoint(0, 0));
+  if (auto* owner = dynamic_cast<TQtDialog*>(Owner))
+    return owner->Client()->mapToGlobal(QPoint(0, 0));
   if (Owner) return Owner->mapToGlobal(QPoint(0, 0));
   return QPoint(0, 0);
 }
@@ -221,20 +220,13 @@ TQtDialog::TMadeControl TQtDialog::MakeControl(const TDlgItemTemplate& Item,
                                                QButtonGroup*& RadioGroup) {
   const QString text = QString::fromUtf8(Item.Text ? Item.Text : "");
   switch (KindOf(Item)) {
-    case TControlKind::Edit:
-      return MakeEdit(Item, text);
-    case TControlKind::GroupBox:
-      return {new QGroupBox(text, client_), nullptr};
-    case TControlKind::RadioButton:
-      return MakeRadioButton(Item, text, RadioGroup);
-    case TControlKind::CheckBox:
-      return MakeButton(Item, new QCheckBox(text, client_), nullptr);
-    case TControlKind::PushButton:
-      return MakePushButton(Item, text);
-    case TControlKind::Frame:
-      return {MakeFrame(), nullptr};
-    case TControlKind::Static:
-      return MakeStatic(Item, text);
+    case TControlKind::Edit: return MakeEdit(Item, text);
+    case TControlKind::GroupBox: return {new QGroupBox(text, client_), nullptr};
+    case TControlKind::RadioButton: return MakeRadioButton(Item, text, RadioGroup);
+    case TControlKind::CheckBox: return MakeButton(Item, new QCheckBox(text, client_), nullptr);
+    case TControlKind::PushButton: return MakePushButton(Item, text);
+    case TControlKind::Frame: return {MakeFrame(), nullptr};
+    case TControlKind::Static: return MakeStatic(Item, text);
   }
   Q_UNREACHABLE();
 }
@@ -255,8 +247,7 @@ TQtDialog::TMadeControl TQtDialog::MakeEdit(const TDlgItemTemplate& Item, const 
 }
 
 TQtDialog::TMadeControl TQtDialog::MakeRadioButton(const TDlgItemTemplate& Item,
-                                                   const QString& Text,
-                                                   QButtonGroup*& Group) {
+                                                   const QString& Text, QButtonGroup*& Group) {
   auto* radio = new QRadioButton(Text, client_);
   radio->setAutoExclusive(false);
   // Auto radio buttons of one group keep exactly one checked.
@@ -273,8 +264,8 @@ TQtDialog::TMadeControl TQtDialog::MakePushButton(const TDlgItemTemplate& Item,
   return MakeButton(Item, push, nullptr);
 }
 
-TQtDialog::TMadeControl TQtDialog::MakeButton(const TDlgItemTemplate& Item,
-                                              QAbstractButton* Button, QButtonGroup* Group) {
+TQtDialog::TMadeControl TQtDialog::MakeButton(const TDlgItemTemplate& Item, QAbstractButton* Button,
+                                              QButtonGroup* Group) {
   Button->setStyle(DialogStyle());
   const int id = Item.Id;
   connect(Button, &QAbstractButton::clicked, this,
@@ -407,12 +398,8 @@ bool TQtDialog::DialogKey(QKeyEvent* Event) {
   if (modifiers != Qt::NoModifier) return false;
   const int focused = FocusedControl();
   switch (Event->key()) {
-    case Qt::Key_Tab:
-      MoveTab(!(Event->modifiers() & Qt::ShiftModifier));
-      return true;
-    case Qt::Key_Backtab:
-      MoveTab(false);
-      return true;
+    case Qt::Key_Tab: MoveTab(!(Event->modifiers() & Qt::ShiftModifier)); return true;
+    case Qt::Key_Backtab: MoveTab(false); return true;
     case Qt::Key_Left:
     case Qt::Key_Up:
     case Qt::Key_Right:
@@ -422,14 +409,9 @@ bool TQtDialog::DialogKey(QKeyEvent* Event) {
       MoveInGroup(Event->key() == Qt::Key_Right || Event->key() == Qt::Key_Down);
       return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      PressEnter(focused);
-      return true;
-    case Qt::Key_Escape:
-      SendCommand(id_Cancel, Item(id_Cancel), bn_Clicked);
-      return true;
-    default:
-      return false;
+    case Qt::Key_Enter: PressEnter(focused); return true;
+    case Qt::Key_Escape: SendCommand(id_Cancel, Item(id_Cancel), bn_Clicked); return true;
+    default: return false;
   }
 }
 

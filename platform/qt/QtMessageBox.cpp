@@ -49,8 +49,8 @@ class TBox final : public QMessageBox {
 
 int QtMessageBox(HWND Owner, const char* Text, const char* Caption, unsigned Flags) {
   QWidget* owner = ToWidget(Owner);
-  TBox box(BoxIcon(Flags), FromAnsi(Caption ? Caption : ""), BoxText(Text),
-                  QMessageBox::NoButton, owner);
+  TBox box(BoxIcon(Flags), FromAnsi(Caption ? Caption : ""), BoxText(Text), QMessageBox::NoButton,
+           owner);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
   // The buttons keep the system box's own texts, whatever language Qt

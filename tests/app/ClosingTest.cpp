@@ -10,10 +10,19 @@ enum class CloseBy { Escape, EscapeInAnEdit, Stop, StopByKeyboard, CloseCommand 
 
 void CloseMain(CloseBy How, QWidget* Window, QWidget* Edit, QWidget* Radio, QWidget* Stop) {
   switch (How) {
-    case CloseBy::Escape: Radio->setFocus(); QTest::keyClick(Radio, Qt::Key_Escape); break;
-    case CloseBy::EscapeInAnEdit: Edit->setFocus(); QTest::keyClick(Edit, Qt::Key_Escape); break;
+    case CloseBy::Escape:
+      Radio->setFocus();
+      QTest::keyClick(Radio, Qt::Key_Escape);
+      break;
+    case CloseBy::EscapeInAnEdit:
+      Edit->setFocus();
+      QTest::keyClick(Edit, Qt::Key_Escape);
+      break;
     case CloseBy::Stop: QTest::mouseClick(Stop, Qt::LeftButton); break;
-    case CloseBy::StopByKeyboard: Stop->setFocus(); QTest::keyClick(Stop, Qt::Key_Return); break;
+    case CloseBy::StopByKeyboard:
+      Stop->setFocus();
+      QTest::keyClick(Stop, Qt::Key_Return);
+      break;
     case CloseBy::CloseCommand: Window->close(); break;
   }
 }

@@ -10,10 +10,19 @@ enum class Press { EnterInN, EnterInP, ClickBereken, SpaceOnBereken };
 
 void Compute(Press How, QWidget* N, QWidget* P, QWidget* Bereken) {
   switch (How) {
-    case Press::EnterInN: N->setFocus(); QTest::keyClick(N, Qt::Key_Return); break;
-    case Press::EnterInP: P->setFocus(); QTest::keyClick(P, Qt::Key_Enter); break;
+    case Press::EnterInN:
+      N->setFocus();
+      QTest::keyClick(N, Qt::Key_Return);
+      break;
+    case Press::EnterInP:
+      P->setFocus();
+      QTest::keyClick(P, Qt::Key_Enter);
+      break;
     case Press::ClickBereken: QTest::mouseClick(Bereken, Qt::LeftButton); break;
-    case Press::SpaceOnBereken: Bereken->setFocus(); QTest::keyClick(Bereken, Qt::Key_Space); break;
+    case Press::SpaceOnBereken:
+      Bereken->setFocus();
+      QTest::keyClick(Bereken, Qt::Key_Space);
+      break;
   }
 }
 
@@ -52,7 +61,7 @@ TEST_F(MainWindowTest, ZoekMethodeSelectsTheMethodItChose) {
 }
 
 struct BadCase {
-  int Field;        // where the bad text goes
+  int Field;  // where the bad text goes
   const char* Text;
   const char* Message;
 };

@@ -140,9 +140,10 @@ TEST_F(GrensTest, EqualsHasNoBoundary) {
     d.Click(id_Zoeken);
     EXPECT_EQ(d.Antwoord(),
               "P(x  =  k) heeft geen grens: die kans is niet monotoon, er is niet gezocht");
-    // Nothing to take over.
+    // Nothing to take over, and the answer says so already.
     d.Click(id_Overnemen);
     EXPECT_EQ(ActiveModal(), d.dialog);
+    EXPECT_TRUE(d.Antwoord().startsWith("P(x  =  k) heeft geen grens"));
   });
   EXPECT_EQ(Text(id_kans), "0.00000");
 }
@@ -179,6 +180,51 @@ TEST_F(GrensTest, BadFormValueGetsTheFormsMessageAndTouchesNothing) {
   });
   EXPECT_EQ(Text(id_n), "12a");
   EXPECT_EQ(Record().n, 0);
+}
+
+// After an answer, a search that ends in a message leaves the pane empty,
+// so that no answer shows that "Overnemen" would not take over; pressed
+// then, it says there is nothing.
+TEST_F(GrensTest, AFailedSearchClearsTheAnswerAndOvernemenSaysSo) {
+  // n is not read with n unknown, and is bad with k unknown.
+  Type(id_n, "12a");
+  Type(id_k, "1");
+  Type(id_p, "0.5");
+  QTest::mouseClick(Button(id_GE), Qt::LeftButton);
+  struct Fout {
+    const char* naam;
+    std::function<void(const GrensDialoog&)> maak;
+    const char* melding;
+  };
+  const Fout fouten[] = {
+      {"alfa", [](const GrensDialoog& d) { d.TypAlfa("1.1"); }, "α ongeldig"},
+      {"formulier", [](const GrensDialoog& d) { d.Click(id_OnbekendK); }, "n ongeldig"},
+  };
+  for (const Fout& f : fouten) {
+    SCOPED_TRACE(f.naam);
+    Open(false, [&](const GrensDialoog& d) {
+      d.Click(id_OnbekendN);
+      d.Click(id_GroterGelijk);
+      d.TypAlfa(".9");
+      d.Click(id_Zoeken);
+      EXPECT_TRUE(d.Antwoord().startsWith("n = 4: P(x >= 1) = 0.93750 ≥ .9;"))
+          << d.Antwoord().toStdString();
+      f.maak(d);
+      ExpectBox(f.melding, d.dialog);
+      d.Click(id_Zoeken);
+      EXPECT_EQ(d.Antwoord(), "");
+      d.Click(id_Overnemen);
+      EXPECT_EQ(ActiveModal(), d.dialog);
+      EXPECT_EQ(d.Antwoord(), "geen waarde om over te nemen: eerst zoeken");
+      // What was typed and selected stays.
+      EXPECT_TRUE(d.Button(id_GroterGelijk)->isChecked());
+      const QString dir = QStringLiteral(KVT_SCREENSHOT_DIR);
+      QDir().mkpath(dir);
+      EXPECT_TRUE(d.dialog->grab().save(dir + "/grens-zoeken-na-fout-" + f.naam + ".png"));
+    });
+    EXPECT_EQ(Text(id_n), "12a");
+    EXPECT_EQ(Record().n, 0);
+  }
 }
 
 }  // namespace

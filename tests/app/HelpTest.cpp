@@ -15,8 +15,9 @@ enum class CloseUitleg { OkButton, Enter, Escape, CloseCommand };
 // The explanation's texts from top to bottom.
 QStringList TextsTopDown(QWidget* Dialog) {
   QList<QLabel*> labels = Dialog->findChildren<QLabel*>();
-  std::sort(labels.begin(), labels.end(),
-            [](QLabel* a, QLabel* b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
+  std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) {
+    return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
+  });
   QStringList texts;
   for (QLabel* label : labels) texts << label->text();
   return texts;

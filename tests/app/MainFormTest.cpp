@@ -75,11 +75,8 @@ struct LimitCase {
 
 TEST_F(MainWindowTest, TypingStopsAtTheFieldsLimit) {
   const LimitCase cases[] = {
-      {id_n, "123456", "12345"},
-      {id_Npop, "9999999", "99999"},
-      {id_k, "000001", "00000"},
-      {id_p, "0.1234567", "0.12345"},
-      {id_p, "1234567", "1234567"},
+      {id_n, "123456", "12345"},      {id_Npop, "9999999", "99999"}, {id_k, "000001", "00000"},
+      {id_p, "0.1234567", "0.12345"}, {id_p, "1234567", "1234567"},
   };
   for (const LimitCase& c : cases) {
     Type(c.Id, c.Typed);
@@ -124,8 +121,9 @@ TEST_F(MainWindowTest, ArrowKeysSelectWithinTheRadioGroup) {
 
 TEST_F(MainWindowTest, TabWalksTheTabStopsInTemplateOrder) {
   // A radio group is entered at its checked button.
-  const int order[] = {id_n,    id_Npop,          id_k,           id_p,   id_EQ,
-                       id_onafh, id_Zoek, id_BinomiaalFormule, id_Bereken, id_Stop};
+  const int order[] = {id_n,       id_Npop,  id_k,    id_p,
+                       id_EQ,      id_onafh, id_Zoek, id_BinomiaalFormule,
+                       id_Bereken, id_Stop};
   const int count = static_cast<int>(std::size(order));
   Item(id_n)->setFocus();
   for (int i = 1; i <= count; ++i) {

@@ -3,6 +3,7 @@
 // The tests save screenshots of what they check in KVT_SCREENSHOT_DIR.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDir>
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest/QTest>
-#include <gtest/gtest.h>
 
 #include "app/T_Application.h"
 #include "core/T_Codes.h"

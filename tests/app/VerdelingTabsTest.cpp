@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "verdeling/T_VerdelingWindow.h"
 #include "core/T_MainWindow.h"
 #include "gui/GrafiekWidget.h"
 #include "gui/MethodenWidget.h"
@@ -23,6 +22,7 @@
 #include "gui/VerdelingVenster.h"
 #include "tests/app/MainWindowFixture.h"
 #include "verdeling/Inhoud.h"
+#include "verdeling/T_VerdelingWindow.h"
 #include "verdeling/Tabel.h"
 
 namespace {

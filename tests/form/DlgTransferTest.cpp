@@ -84,8 +84,7 @@ using DlgExportTest = FormFixture;
 
 TEST_F(DlgExportTest, RangesOrderAndSingleMessage) {
   for (const ValidationCase& c : kValidation) {
-    SCOPED_TRACE(std::string("n '") + c.n + "' N '" + c.Npop + "' k '" + c.k + "' p '" + c.p +
-                 "'");
+    SCOPED_TRACE(std::string("n '") + c.n + "' N '" + c.Npop + "' k '" + c.k + "' p '" + c.p + "'");
     boxes.clear();
     Type(c.n, c.Npop, c.k, c.p);
     Buf().Opt_Onafh = c.onafh;
@@ -172,8 +171,9 @@ TEST_F(DlgExportTest, ArbitraryBuffers) {
   for (int round = 0; round < 3000; ++round) {
     unsigned char* bytes = reinterpret_cast<unsigned char*>(&Buf());
     for (std::size_t i = 0; i < sizeof(T_MainDlgBuf); ++i)
-      bytes[i] = round % 3 == 0 ? static_cast<unsigned char>(rng())
-                                : static_cast<unsigned char>(alphabet[rng() % (sizeof alphabet - 1)]);
+      bytes[i] = round % 3 == 0
+                     ? static_cast<unsigned char>(rng())
+                     : static_cast<unsigned char>(alphabet[rng() % (sizeof alphabet - 1)]);
     if (round % 2 == 0) {
       // Check words of 0 and 1, so that more rounds get as far as N.
       for (std::size_t i = 34; i < sizeof(T_MainDlgBuf); i += 2) {

@@ -48,11 +48,11 @@ const RealCase kRealCases[] = {
     {"1E4932", 1e4932L},
     {"1.5E4932", std::nullopt},  // beyond the range
     {"1E4998", std::nullopt},
-    {"1E4999", std::nullopt},    // exponent out of range
+    {"1E4999", std::nullopt},  // exponent out of range
     {"1E-4999", std::nullopt},
-    {"1E-4940", 0.0L},           // too small: zero
+    {"1E-4940", 0.0L},  // too small: zero
     {"1E-4998", 0.0L},
-    {"0E4998", 0.0L},            // a zero mantissa stays zero
+    {"0E4998", 0.0L},  // a zero mantissa stays zero
     {"0.000E4998", 0.0L},
 };
 
@@ -86,8 +86,8 @@ TEST(TextToReal, TinyResultIsZeroOrDenormal) {
 // Inputs far longer than the field: never undefined, never a non-number.
 TEST(TextToReal, LongInputs) {
   const std::string nines(6000, '9');
-  EXPECT_EQ(TextToReal(nines), std::nullopt);          // the mantissa overflows
-  EXPECT_EQ(TextToReal("." + nines), std::nullopt);    // infinite over infinite
+  EXPECT_EQ(TextToReal(nines), std::nullopt);        // the mantissa overflows
+  EXPECT_EQ(TextToReal("." + nines), std::nullopt);  // infinite over infinite
   const std::optional<Extended> tiny = TextToReal("0." + std::string(100000, '0') + "1");
   ASSERT_TRUE(tiny);
   EXPECT_EQ(*tiny, 0.0L);

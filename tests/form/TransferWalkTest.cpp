@@ -52,20 +52,19 @@ class TransferWalk : public FormFixture {
 };
 
 TEST_F(TransferWalk, EachControlGetsItsSliceInCreationOrder) {
-  const int ids[17] = {id_n, id_Npop, id_k, id_p, id_kans, 110, 111, 112, 113, 114,
-                       id_onafh, id_Zoek, 130, 131, 132, 133, 134};
-  for (std::size_t i = 0; i < peers.size(); ++i)
-    EXPECT_EQ(w.Children()[i]->GetId(), ids[i]) << i;
+  const int ids[17] = {id_n, id_Npop,  id_k,    id_p, id_kans, 110, 111, 112, 113,
+                       114,  id_onafh, id_Zoek, 130,  131,     132, 133, 134};
+  for (std::size_t i = 0; i < peers.size(); ++i) EXPECT_EQ(w.Children()[i]->GetId(), ids[i]) << i;
 
-  peers[0].text = "1234567";     // n: cut to 5 characters
-  peers[1].text = "54321";       // N
-  peers[2].text = "3";           // k
-  peers[3].text = "0.250000001"; // p: cut to 7 characters
-  peers[4].text = "whatever";    // P is read but never used
-  peers[5 + 3].check = 1;        // P(x >= k)
-  peers[10].check = 0;           // dependent drawing
+  peers[0].text = "1234567";      // n: cut to 5 characters
+  peers[1].text = "54321";        // N
+  peers[2].text = "3";            // k
+  peers[3].text = "0.250000001";  // p: cut to 7 characters
+  peers[4].text = "whatever";     // P is read but never used
+  peers[5 + 3].check = 1;         // P(x >= k)
+  peers[10].check = 0;            // dependent drawing
   peers[11].check = 0;
-  peers[12 + 4].check = 1;       // hypergeometric
+  peers[12 + 4].check = 1;  // hypergeometric
 
   ASSERT_TRUE(w.DlgExport());
   EXPECT_EQ(FieldText(Buf().Str_n), "12345");

@@ -49,13 +49,20 @@ bool ReadLong(std::string_view Text, Longint& Value, Longint Min, Longint Max) {
 }
 
 Prediction Predict(const T_MainWindow& w, const T_MainDlgBuf& b) {
-  Prediction r{w.n, w.k, w.Npop, w.p, b.Opt_Onafh == bf_Checked, b.Opt_Zoek == bf_Checked,
-               Selected(b.Opt_Oper, w.Oper), Selected(b.Opt_Meth, w.Meth)};
+  Prediction r{w.n,
+               w.k,
+               w.Npop,
+               w.p,
+               b.Opt_Onafh == bf_Checked,
+               b.Opt_Zoek == bf_Checked,
+               Selected(b.Opt_Oper, w.Oper),
+               Selected(b.Opt_Meth, w.Meth)};
   if (!ReadLong(FieldText(b.Str_n), r.n, C_Min_n, C_Max_n)) {
     r.message = "n ongeldig";
   } else if (!ReadLong(FieldText(b.Str_k), r.k, C_Min_k, r.n)) {
     r.message = "k ongeldig";
-  } else if (const auto p = TextToReal(FieldText(b.Str_p)); !p || !(*p >= C_Min_p && *p <= C_Max_p)) {
+  } else if (const auto p = TextToReal(FieldText(b.Str_p));
+             !p || !(*p >= C_Min_p && *p <= C_Max_p)) {
     r.message = "p ongeldig";
   } else {
     r.p = *p;
@@ -91,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
   FUZZ_CHECK(w.OptOnafh == want.OptOnafh && w.OptZoek == want.OptZoek && w.Oper == want.Oper,
              "options or relation not taken over");
-  FUZZ_CHECK(w.n == want.n && w.k == want.k && w.Npop == want.Npop, "n %d k %d N %d, expected %d %d %d",
-             w.n, w.k, w.Npop, want.n, want.k, want.Npop);
+  FUZZ_CHECK(w.n == want.n && w.k == want.k && w.Npop == want.Npop,
+             "n %d k %d N %d, expected %d %d %d", w.n, w.k, w.Npop, want.n, want.k, want.Npop);
   FUZZ_CHECK(w.p == want.p, "p %Lg, expected %Lg", w.p, want.p);
 
   if (want.message) {
@@ -100,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                want.message);
     FUZZ_CHECK(boxes[0].Text == want.message && boxes[0].Caption == "fout" &&
                    boxes[0].Flags == mb_IconExclamation,
-               "message '%s' '%s', expected '%s'", boxes[0].Text.c_str(),
-               boxes[0].Caption.c_str(), want.message);
+               "message '%s' '%s', expected '%s'", boxes[0].Text.c_str(), boxes[0].Caption.c_str(),
+               want.message);
     FUZZ_CHECK(w.Meth == want.Meth, "method %d, expected %d", w.Meth, want.Meth);
     FUZZ_CHECK(w.kans == oldKans, "P changed by a rejected form");
     FUZZ_CHECK(std::memcmp(&buf, &typed, sizeof buf) == 0, "a rejected form was rewritten");

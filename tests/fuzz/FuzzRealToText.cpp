@@ -37,8 +37,10 @@ Digits ToDigits(Extended Magnitude) {
 void Increment(std::string& Number) {
   int i = static_cast<int>(Number.size()) - 1;
   for (; i >= 0 && Number[i] == '9'; --i) Number[i] = '0';
-  if (i >= 0) ++Number[i];
-  else Number.insert(0, 1, '1');
+  if (i >= 0)
+    ++Number[i];
+  else
+    Number.insert(0, 1, '1');
 }
 
 // Fixed form, rounded half away from zero on the 18 digits; exponent form

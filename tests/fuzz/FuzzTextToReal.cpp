@@ -20,7 +20,7 @@ namespace {
 struct Scanned {
   bool valid = false;
   bool negative = false;
-  std::string digits;  // of the mantissa, point removed
+  std::string digits;      // of the mantissa, point removed
   long long exponent = 0;  // of the value of digits as a whole number
 };
 
@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   FUZZ_CHECK(std::isfinite(v), "'%s' gives %Lg", text.c_str(), v);
   FUZZ_CHECK(!std::signbit(v) || s.negative, "'%s' gives %Lg", text.c_str(), v);
   if (std::isinf(want)) {
-    FUZZ_CHECK(std::fabs(v) >= LDBL_MAX * (1 - rel), "'%s' gives %.20Lg, reference beyond the range",
-               text.c_str(), v);
+    FUZZ_CHECK(std::fabs(v) >= LDBL_MAX * (1 - rel),
+               "'%s' gives %.20Lg, reference beyond the range", text.c_str(), v);
     return 0;
   }
   const Extended magnitude = std::fabs(v);

@@ -88,6 +88,11 @@ const Bekend kBekend[] = {
     {"HyperKGE", {134, false, false, 20, 0, 100, 0.1L, K, id_GE, LE, "0.05"}, 134, 5, 4},
     {"HyperNGE", {134, false, false, 0, 1, 100, 0.1L, N, id_GE, GE, "0.95"}, 134, 25, 24},
     {"HyperNLT", {134, false, false, 0, 2, 100, 0.1L, N, id_LT, LE, "0.1"}, 134, 33, 32},
+    // P(x < 10) is exactly 1/2 at n = 19 (M = 150 of N = 300), computed a
+    // few units in the last place below: it touches alpha and so meets
+    // both conditions, and is the answer to both.
+    {"HyperNRaaktGE", {134, false, false, 0, 10, 300, 0.5L, N, id_LT, GE, "0.5"}, 134, 19, 20},
+    {"HyperNRaaktLE", {134, false, false, 0, 10, 300, 0.5L, N, id_LT, LE, "0.5"}, 134, 19, 18},
     // "Zoek methode": with k unknown the choice for these values (n = 100,
     // p = 0.3: the normal approximation); with n unknown the exact
     // distribution, binomial or hypergeometric.
@@ -186,11 +191,35 @@ TEST(ZoekGrensTest, AlphaZeroAndOne) {
 
 TEST(ZoekGrensTest, TouchingAlpha) {
   // P(x >= 2) = 1/4 exactly for n = 2, p = 1/2.
-  const T_GrensAntwoord a = Grens({130, false, true, 2, 0, 0, 0.5L, K, id_GE, LE, "0.25"}).Zoek();
+  T_GrensAntwoord a = Grens({130, false, true, 2, 0, 0, 0.5L, K, id_GE, LE, "0.25"}).Zoek();
   EXPECT_EQ(a.Waarde, 2);
   EXPECT_EQ(a.P, 0.25L);
   EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find('\n')),
             "k = 2: P(x >= 2) = 0.25000 ≤ 0.25 (raakt α); bij k = 1: P(x >= 1) = 0.75000");
+  // Exactly 1/2, computed just below it: touching meets "P ≥ α", and the
+  // touching value is the answer, not the neighbour that fails.
+  a = Grens({134, false, false, 0, 10, 300, 0.5L, N, id_LT, GE, "0.5"}).Zoek();
+  EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find('\n')),
+            "n = 19: P(x  <  10) = 0.50000 ≥ 0.5 (raakt α); bij n = 20: P(x  <  10) = 0.40881");
+  // The full sum P(x >= 0) at n = 99999 comes out 1.6e-19 below 1, and
+  // so do the P(x >= k) that differ from 1 by less than 1e-15: they touch
+  // 1. From exact integers, 1 - P(x >= 48744) = 9.78e-16 and
+  // 1 - P(x >= 48745) = 1.029e-15: the largest that touches is 48744 (the
+  // sums are good to a few units of 1e-19 there).
+  a = Grens({130, false, true, 99999, 0, 0, 0.5L, K, id_GE, GE, "1"}).Zoek();
+  EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::Gevonden) << a.Tekst;
+  EXPECT_EQ(a.Waarde, 48744);
+  EXPECT_EQ(a.Buur, 48745);
+  EXPECT_NEAR(double(1 - a.P), 9.780887e-16, 3e-19);
+  EXPECT_NEAR(double(1 - a.PBuur), 1.029269e-15, 3e-19);
+  // Touching is relative to alpha: P(x >= 60) = 2^-60 is far from 1E-300,
+  // however small both are, so no k meets P ≤ 1E-300.
+  a = Grens({130, false, true, 60, 0, 0, 0.5L, K, id_GE, LE, "1E-300"}).Zoek();
+  EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde) << a.Tekst;
+  EXPECT_EQ(a.Waarde, 60);
+  // For alpha = 0 only P = 0 touches: 2^-60 does not meet P ≤ 0.
+  a = Grens({130, false, true, 60, 0, 0, 0.5L, K, id_GE, LE, "0"}).Zoek();
+  EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde) << a.Tekst;
 }
 
 TEST(ZoekGrensTest, EqualsHasNoBoundary) {
@@ -199,7 +228,7 @@ TEST(ZoekGrensTest, EqualsHasNoBoundary) {
   EXPECT_EQ(a.Tekst, "P(x  =  k) heeft geen grens: die kans is niet monotoon, er is niet gezocht");
 }
 
-// Where P is not monotone in n the search does not guess.
+// Where P is not known to be monotone in n the search does not guess.
 TEST(ZoekGrensTest, NotMonotoneInNIsNotSearched) {
   const Vraag niet[] = {
       // The normal curve at -0.5: F(-0.5) rises, then falls with n.
@@ -212,8 +241,13 @@ TEST(ZoekGrensTest, NotMonotoneInNIsNotSearched) {
   for (const Vraag& v : niet) {
     const T_GrensAntwoord a = Grens(v).Zoek();
     EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::NietMonotoon) << a.Tekst;
-    EXPECT_NE(a.Tekst.find("niet monotoon in n"), std::string::npos);
+    EXPECT_NE(a.Tekst.find("niet zeker monotoon in n"), std::string::npos);
   }
+  // Above p = 0.4 the Poisson upper sums are not proved monotone, though
+  // at p = 0.5 they rise: the text says no more than that.
+  EXPECT_EQ(Grens(niet[2]).Zoek().Tekst,
+            "P(x >= k) met k = 2 is hier niet zeker monotoon in n, er is niet gezocht\n"
+            "methode: Poisson verdeling, formule");
 }
 
 }  // namespace

@@ -55,36 +55,53 @@ const MethodCase kCases[] = {
     {"PoisGT", &T_MainWindow::PoissonFormule, 132, id_GT, 4, 2, 0, 0.5L, 2 * e2, 1e-18L},
     {"PoisEmptyLT", &T_MainWindow::PoissonFormule, 132, id_LT, 4, 0, 0, 0.5L, 0, 0},
     {"PoisEmptyGT", &T_MainWindow::PoissonFormule, 132, id_GT, 4, 4, 0, 0.5L, 0, 0},
-    {"PoisLastTermOnly", &T_MainWindow::PoissonFormule, 132, id_GE, 1, 1, 0, 1, std::exp(-1.0L), 1e-18L},
+    {"PoisLastTermOnly", &T_MainWindow::PoissonFormule, 132, id_GE, 1, 1, 0, 1, std::exp(-1.0L),
+     1e-18L},
 
-    {"HyperLT", &T_MainWindow::HyperGeometrisch, 134, id_LT, 5, 1, 20, 0.25L, 3003 / 15504.0L, 1e-18L},
-    {"HyperLE", &T_MainWindow::HyperGeometrisch, 134, id_LE, 5, 1, 20, 0.25L, 9828 / 15504.0L, 1e-18L},
-    {"HyperEQ", &T_MainWindow::HyperGeometrisch, 134, id_EQ, 5, 1, 20, 0.25L, 6825 / 15504.0L, 1e-18L},
-    {"HyperGE", &T_MainWindow::HyperGeometrisch, 134, id_GE, 5, 1, 20, 0.25L, 12501 / 15504.0L, 1e-18L},
-    {"HyperGT", &T_MainWindow::HyperGeometrisch, 134, id_GT, 5, 1, 20, 0.25L, 5676 / 15504.0L, 1e-18L},
+    {"HyperLT", &T_MainWindow::HyperGeometrisch, 134, id_LT, 5, 1, 20, 0.25L, 3003 / 15504.0L,
+     1e-18L},
+    {"HyperLE", &T_MainWindow::HyperGeometrisch, 134, id_LE, 5, 1, 20, 0.25L, 9828 / 15504.0L,
+     1e-18L},
+    {"HyperEQ", &T_MainWindow::HyperGeometrisch, 134, id_EQ, 5, 1, 20, 0.25L, 6825 / 15504.0L,
+     1e-18L},
+    {"HyperGE", &T_MainWindow::HyperGeometrisch, 134, id_GE, 5, 1, 20, 0.25L, 12501 / 15504.0L,
+     1e-18L},
+    {"HyperGT", &T_MainWindow::HyperGeometrisch, 134, id_GT, 5, 1, 20, 0.25L, 5676 / 15504.0L,
+     1e-18L},
     {"HyperEmptyLT", &T_MainWindow::HyperGeometrisch, 134, id_LT, 5, 0, 20, 0.25L, 0, 0},
     {"HyperEmptyGT", &T_MainWindow::HyperGeometrisch, 134, id_GT, 5, 5, 20, 0.25L, 0, 0},
     // M = 2.5 rounded to even is 2: P(x = 2) = C(2,2) C(8,3) / C(10,5).
-    {"HyperTieToEven", &T_MainWindow::HyperGeometrisch, 134, id_EQ, 5, 2, 10, 0.25L, 56 / 252.0L, 1e-18L},
+    {"HyperTieToEven", &T_MainWindow::HyperGeometrisch, 134, id_EQ, 5, 2, 10, 0.25L, 56 / 252.0L,
+     1e-18L},
     // M = 7.5 rounds to 8: P(x = 0) = C(22,5) / C(30,5).
-    {"HyperTieUp", &T_MainWindow::HyperGeometrisch, 134, id_EQ, 5, 0, 30, 0.25L, 26334 / 142506.0L, 1e-18L},
-    {"HyperWholePopulation", &T_MainWindow::HyperGeometrisch, 134, id_EQ, 20, 5, 20, 0.25L, 1, 1e-18L},
+    {"HyperTieUp", &T_MainWindow::HyperGeometrisch, 134, id_EQ, 5, 0, 30, 0.25L, 26334 / 142506.0L,
+     1e-18L},
+    {"HyperWholePopulation", &T_MainWindow::HyperGeometrisch, 134, id_EQ, 20, 5, 20, 0.25L, 1,
+     1e-18L},
 
-    {"BinNormLT", &T_MainWindow::BinomiaalNormaal, 131, id_LT, 100, 30, 0, 0.3L, Phi(-0.5L / std::sqrt(21.0L)), 1e-7L},
-    {"BinNormLE", &T_MainWindow::BinomiaalNormaal, 131, id_LE, 100, 30, 0, 0.3L, Phi(0.5L / std::sqrt(21.0L)), 1e-7L},
+    {"BinNormLT", &T_MainWindow::BinomiaalNormaal, 131, id_LT, 100, 30, 0, 0.3L,
+     Phi(-0.5L / std::sqrt(21.0L)), 1e-7L},
+    {"BinNormLE", &T_MainWindow::BinomiaalNormaal, 131, id_LE, 100, 30, 0, 0.3L,
+     Phi(0.5L / std::sqrt(21.0L)), 1e-7L},
     {"BinNormEQ", &T_MainWindow::BinomiaalNormaal, 131, id_EQ, 100, 30, 0, 0.3L,
      Phi(0.5L / std::sqrt(21.0L)) - Phi(-0.5L / std::sqrt(21.0L)), 2e-7L},
-    {"BinNormGE", &T_MainWindow::BinomiaalNormaal, 131, id_GE, 100, 30, 0, 0.3L, Phi(0.5L / std::sqrt(21.0L)), 1e-7L},
-    {"BinNormGT", &T_MainWindow::BinomiaalNormaal, 131, id_GT, 100, 30, 0, 0.3L, Phi(-0.5L / std::sqrt(21.0L)), 1e-7L},
-    {"BinNormLowTail", &T_MainWindow::BinomiaalNormaal, 131, id_LT, 10, 0, 0, 0.5L, Phi(-5.5L / std::sqrt(2.5L)), 1e-7L},
+    {"BinNormGE", &T_MainWindow::BinomiaalNormaal, 131, id_GE, 100, 30, 0, 0.3L,
+     Phi(0.5L / std::sqrt(21.0L)), 1e-7L},
+    {"BinNormGT", &T_MainWindow::BinomiaalNormaal, 131, id_GT, 100, 30, 0, 0.3L,
+     Phi(-0.5L / std::sqrt(21.0L)), 1e-7L},
+    {"BinNormLowTail", &T_MainWindow::BinomiaalNormaal, 131, id_LT, 10, 0, 0, 0.5L,
+     Phi(-5.5L / std::sqrt(2.5L)), 1e-7L},
     // p = 1: concentrated at n, sigma 0.
     {"BinNormP1LT", &T_MainWindow::BinomiaalNormaal, 131, id_LT, 10, 10, 0, 1, 0, 0},
     {"BinNormP1EQ", &T_MainWindow::BinomiaalNormaal, 131, id_EQ, 10, 10, 0, 1, 1, 0},
     {"BinNormP1GT", &T_MainWindow::BinomiaalNormaal, 131, id_GT, 10, 9, 0, 1, 1, 0},
 
-    {"PoisNormLE", &T_MainWindow::PoissonNormaal, 133, id_LE, 200, 16, 0, 0.08L, Phi(0.5L / 4), 1e-7L},
-    {"PoisNormEQ", &T_MainWindow::PoissonNormaal, 133, id_EQ, 200, 16, 0, 0.08L, Phi(0.125L) - Phi(-0.125L), 2e-7L},
-    {"PoisNormGE", &T_MainWindow::PoissonNormaal, 133, id_GE, 200, 16, 0, 0.08L, Phi(0.125L), 1e-7L},
+    {"PoisNormLE", &T_MainWindow::PoissonNormaal, 133, id_LE, 200, 16, 0, 0.08L, Phi(0.5L / 4),
+     1e-7L},
+    {"PoisNormEQ", &T_MainWindow::PoissonNormaal, 133, id_EQ, 200, 16, 0, 0.08L,
+     Phi(0.125L) - Phi(-0.125L), 2e-7L},
+    {"PoisNormGE", &T_MainWindow::PoissonNormaal, 133, id_GE, 200, 16, 0, 0.08L, Phi(0.125L),
+     1e-7L},
     // p = 1 keeps sigma = sqrt(n).
     {"PoisNormP1EQ", &T_MainWindow::PoissonNormaal, 133, id_EQ, 10, 10, 0, 1,
      Phi(0.5L / std::sqrt(10.0L)) - Phi(-0.5L / std::sqrt(10.0L)), 2e-7L},
@@ -156,7 +173,8 @@ TEST(MethodMapping, HypergeometricIgnoresIndependence) {
 TEST(MethodMappingDeathTest, UnknownCodesStopTheProgram) {
   const auto range = [](Longint, Longint) { return 0.5L; };
   const auto term = [](Longint) { return 0.5L; };
-  EXPECT_DEATH(KansVoorRelatie(id_GT + 1, 1, 2, range, term), "interne fout: onbekende relatie 115");
+  EXPECT_DEATH(KansVoorRelatie(id_GT + 1, 1, 2, range, term),
+               "interne fout: onbekende relatie 115");
   EXPECT_DEATH(NormaalRelatie(id_LT - 1, 1, 1, 0), "interne fout: onbekende relatie 109");
 
   T_MainWindow w(nullptr, DLG_MAINWIN);

@@ -27,26 +27,41 @@
 namespace {
 
 constexpr int kEdits[] = {id_n, id_Npop, id_k, id_p};
-constexpr int kClickable[] = {
-    id_n,  id_Npop, id_k,     id_p,    id_kans, id_LT, id_LE, id_EQ, id_GE, id_GT, id_onafh, id_Zoek,
-    id_BinomiaalFormule, id_BinomiaalNormaal, id_PoissonFormule, id_PoissonNormaal,
-    id_Hypergeometrisch, id_Bereken};
+constexpr int kClickable[] = {id_n,
+                              id_Npop,
+                              id_k,
+                              id_p,
+                              id_kans,
+                              id_LT,
+                              id_LE,
+                              id_EQ,
+                              id_GE,
+                              id_GT,
+                              id_onafh,
+                              id_Zoek,
+                              id_BinomiaalFormule,
+                              id_BinomiaalNormaal,
+                              id_PoissonFormule,
+                              id_PoissonNormaal,
+                              id_Hypergeometrisch,
+                              id_Bereken};
 // Keys: editing, moving between and within the controls, pressing.
-const Qt::Key kKeys[] = {
-    Qt::Key_0,     Qt::Key_1,     Qt::Key_5,     Qt::Key_9,      Qt::Key_Period, Qt::Key_E,
-    Qt::Key_Minus, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Delete,
-    Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Home,   Qt::Key_End,
-    Qt::Key_Tab,   Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter};
+const Qt::Key kKeys[] = {Qt::Key_0,         Qt::Key_1,         Qt::Key_5,      Qt::Key_9,
+                         Qt::Key_Period,    Qt::Key_E,         Qt::Key_Minus,  Qt::Key_Space,
+                         Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
+                         Qt::Key_Right,     Qt::Key_Up,        Qt::Key_Down,   Qt::Key_Home,
+                         Qt::Key_End,       Qt::Key_Tab,       Qt::Key_Tab,    Qt::Key_Backtab,
+                         Qt::Key_Return,    Qt::Key_Enter};
 // What a user types into each edit: mostly values that fit, in every
 // spelling; and slips, for any of them.
-const char* const kSizes[] = {"0", "7", "12", "100", "999", "5000", "99999", "$1F", "+30", " 40",
-                              "007"};
+const char* const kSizes[] = {"0",     "7",   "12",  "100", "999", "5000",
+                              "99999", "$1F", "+30", " 40", "007"};
 const char* const kPopulations[] = {"99999", "50000", "$FFFF", "12000", "1000", "100"};
 const char* const kCounts[] = {"0", "1", "2", "3", "5", "$A"};
-const char* const kProbabilities[] = {"0", "1", "0.5", ".25", "1E-3", "0.01", "0.99999",
-                                      "0.1234", "5E-1", "+.75", "0.00001"};
-const char* const kSlips[] = {"100000", "-1", "0,5", "abc", "5 ", "1.00001", "E", "$", "-",
-                              ".", "2147483648", "1e4932", "$FFFFFFFF", "x"};
+const char* const kProbabilities[] = {"0",       "1",      "0.5",  ".25",  "1E-3",   "0.01",
+                                      "0.99999", "0.1234", "5E-1", "+.75", "0.00001"};
+const char* const kSlips[] = {"100000", "-1", "0,5", "abc",        "5 ",     "1.00001",   "E",
+                              "$",      "-",  ".",   "2147483648", "1e4932", "$FFFFFFFF", "x"};
 
 long EventCount() {
   const char* env = std::getenv("KVT_MONKEY_EVENTS");
@@ -81,32 +96,43 @@ class MonkeyTest : public MainWindowTest {
 
   int Pick(int Choices) { return std::uniform_int_distribution<int>(0, Choices - 1)(rng_); }
   template <class T, std::size_t N>
-  T Any(const T (&Items)[N]) { return Items[Pick(int(N))]; }
+  T Any(const T (&Items)[N]) {
+    return Items[Pick(int(N))];
+  }
 
   // One random event, described in What.
   void Act(std::string& What) {
     QWidget* stop = Item(id_Stop);
     switch (Pick(10)) {
-      case 0: case 1: case 2: {
+      case 0:
+      case 1:
+      case 2: {
         QWidget* target = QApplication::focusWidget();
         if (!target) target = Window;
         Qt::Key key = Any(kKeys);
         // Return, Enter and Space on "Stop" would press it.
-        if (target == stop && (key == Qt::Key_Return || key == Qt::Key_Enter ||
-                               key == Qt::Key_Space))
+        if (target == stop &&
+            (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space))
           key = Qt::Key_Tab;
         What = "key " + std::to_string(key) + " to " + target->metaObject()->className();
         QTest::keyClick(target, key);
         break;
       }
-      case 3: case 4: case 5: {
+      case 3:
+      case 4:
+      case 5: {
         const int id = Any(kEdits);
         std::string text;
-        if (Pick(6) == 0) text = Any(kSlips);
-        else if (id == id_p) text = Any(kProbabilities);
-        else if (id == id_k) text = Any(kCounts);
-        else if (id == id_n) text = Any(kSizes);
-        else text = Any(kPopulations);
+        if (Pick(6) == 0)
+          text = Any(kSlips);
+        else if (id == id_p)
+          text = Any(kProbabilities);
+        else if (id == id_k)
+          text = Any(kCounts);
+        else if (id == id_n)
+          text = Any(kSizes);
+        else
+          text = Any(kPopulations);
         What = "type '" + text + "' in " + std::to_string(id);
         QLineEdit* edit = Edit(id);
         edit->setFocus();
@@ -114,7 +140,9 @@ class MonkeyTest : public MainWindowTest {
         QTest::keyClicks(edit, QString::fromStdString(text));
         break;
       }
-      case 6: case 7: case 8: {
+      case 6:
+      case 7:
+      case 8: {
         const int id = Pick(3) ? Any(kClickable) : id_Bereken;
         What = "click " + std::to_string(id);
         QTest::mouseClick(Item(id), Qt::LeftButton);

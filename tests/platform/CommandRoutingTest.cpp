@@ -57,7 +57,8 @@ using TLog = std::vector<std::pair<std::string, unsigned>>;
 // Records every message number that reaches an object.
 class TLoggingRadio final : public TRadioButton {
  public:
-  TLoggingRadio(TWindowsObject* AParent, int Id, TLog& Log) : TRadioButton(AParent, Id), log_(Log) {}
+  TLoggingRadio(TWindowsObject* AParent, int Id, TLog& Log)
+      : TRadioButton(AParent, Id), log_(Log) {}
   bool DispatchMsg(unsigned MsgNumber, TMessage& Msg) override {
     log_.push_back({"radio", MsgNumber});
     return TRadioButton::DispatchMsg(MsgNumber, Msg);
@@ -76,10 +77,8 @@ class TLoggingWindow final : public TDlgWindow {
     switch (MsgNumber) {
       case cm_First + 110:
       case cm_First + 111:
-      case id_First + 140:
-        return true;
-      default:
-        return TDlgWindow::DispatchMsg(MsgNumber, Msg);
+      case id_First + 140: return true;
+      default: return TDlgWindow::DispatchMsg(MsgNumber, Msg);
     }
   }
 
@@ -92,9 +91,8 @@ constexpr int radio110 = 110, radio111 = 111, staticText = 105, bereken = 140, s
 class CommandRoutingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    system.Controls = {{radio110, Handle(110)}, {radio111, Handle(111)},
-                       {staticText, Handle(105)}, {bereken, Handle(140)},
-                       {stop, Handle(2)}, {0x1000, Handle(0x1000)}};
+    system.Controls = {{radio110, Handle(110)}, {radio111, Handle(111)}, {staticText, Handle(105)},
+                       {bereken, Handle(140)},  {stop, Handle(2)},       {0x1000, Handle(0x1000)}};
     system.PushButtons = {bereken, stop};
     SetWindowSystem(&system);
     window = new TLoggingWindow(log);
@@ -134,16 +132,33 @@ struct TRouteCase {
 
 TEST_F(CommandRoutingTest, RoutesBySource) {
   const TRouteCase cases[] = {
-      {"menu 110 with the focus on radio 110", 110, 0, 0, 110,
+      {"menu 110 with the focus on radio 110",
+       110,
+       0,
+       0,
+       110,
        {{"radio", cm_First + 110}, {"window", cm_First + 110}}},
-      {"menu 111 with the focus on radio 110", 111, 0, 0, 110,
+      {"menu 111 with the focus on radio 110",
+       111,
+       0,
+       0,
+       110,
        {{"radio", cm_First + 111}, {"window", cm_First + 111}}},
       {"menu 110 without focus", 110, 0, 0, 0, {{"window", cm_First + 110}}},
-      {"click on radio 110", 110, 110, bn_Clicked, 110,
+      {"click on radio 110",
+       110,
+       110,
+       bn_Clicked,
+       110,
        {{"radio", nf_First + bn_Clicked}, {"window", id_First + 110}}},
       {"notification 1000 hex of radio 111", 111, 111, 0x1000, 0, {{"window", id_First + 111}}},
       {"control without object", staticText, 105, 0x2000, 0, {{"window", id_First + staticText}}},
-      {"keyboard command with the push button's id", bereken, 0, 0, 110, {{"window", id_First + bereken}}},
+      {"keyboard command with the push button's id",
+       bereken,
+       0,
+       0,
+       110,
+       {{"window", id_First + bereken}}},
       {"click on the push button", bereken, 140, bn_Clicked, 0, {{"window", id_First + bereken}}},
       {"system command", 0x6000, 0, 0, 110, {}},
       {"system control", 0x1000, 0x1000, bn_Clicked, 0, {}},

@@ -2,10 +2,10 @@
 // whatever the font size.
 #include <optional>
 
+#include <gtest/gtest.h>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QtTest/QTest>
-#include <gtest/gtest.h>
 
 #include "platform/TDialog.h"
 #include "platform/qt/DialogUnits.h"

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTimer>
 #include <QtTest/QTest>
-#include <gtest/gtest.h>
 
 #include "platform/TWindowSystem.h"
 #include "platform/qt/QtHandles.h"

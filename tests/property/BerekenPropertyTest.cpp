@@ -51,9 +51,11 @@ class FormGenerator {
     const Extended p = Probability(f.p);
     switch (Pick(3)) {
       case 0: k = Uniform(0, n); break;
-      case 1: k = std::min<Longint>(n, Longint(std::llround(Extended(n) * p)) + Uniform(-3, 3));
-              break;
-      default: k = Pick(2) ? std::min<Longint>(n, Uniform(0, 3)) : std::max<Longint>(0, n - Uniform(0, 3));
+      case 1:
+        k = std::min<Longint>(n, Longint(std::llround(Extended(n) * p)) + Uniform(-3, 3));
+        break;
+      default:
+        k = Pick(2) ? std::min<Longint>(n, Uniform(0, 3)) : std::max<Longint>(0, n - Uniform(0, 3));
     }
     if (k < 0) k = 0;
     f.n = Spell(n);
@@ -107,10 +109,22 @@ class FormGenerator {
     char buf[32];
     switch (Pick(6)) {
       case 0: Text = Pick(2) ? "0" : "1"; break;
-      case 1: std::snprintf(buf, sizeof buf, ".%06d", Uniform(0, 999999)); Text = buf; break;
-      case 2: std::snprintf(buf, sizeof buf, "%dE-%d", Uniform(1, 9), Uniform(1, 30)); Text = buf; break;
-      case 3: std::snprintf(buf, sizeof buf, "0.0%04d", Uniform(0, 9999)); Text = buf; break;
-      case 4: std::snprintf(buf, sizeof buf, "0.99%03d", Uniform(0, 999)); Text = buf; break;
+      case 1:
+        std::snprintf(buf, sizeof buf, ".%06d", Uniform(0, 999999));
+        Text = buf;
+        break;
+      case 2:
+        std::snprintf(buf, sizeof buf, "%dE-%d", Uniform(1, 9), Uniform(1, 30));
+        Text = buf;
+        break;
+      case 3:
+        std::snprintf(buf, sizeof buf, "0.0%04d", Uniform(0, 9999));
+        Text = buf;
+        break;
+      case 4:
+        std::snprintf(buf, sizeof buf, "0.99%03d", Uniform(0, 999));
+        Text = buf;
+        break;
       default: std::snprintf(buf, sizeof buf, "0.%05d", Uniform(0, 99999)); Text = buf;
     }
     return *TextToReal(Text);

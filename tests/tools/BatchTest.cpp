@@ -145,6 +145,10 @@ TEST(KvtCalcBatch, WrongHeaderIsUsageError) {
       {"n,k,n\n", "kolom \"n\" staat twee keer in de kopregel\n"},
       {"zoek;p;\"zoek\"\n", "kolom \"zoek\" staat twee keer in de kopregel\n"},
       {"\"n\"k,p\n", "kopregel ongeldig" + known},
+      // As --voorwaarde and --alfa belong to --grens.
+      {"n,p,voorwaarde\n20,0.5,ge\n",
+       "kolom \"voorwaarde\" hoort bij kolom \"grens\", die ontbreekt\n"},
+      {"alfa;n;voorwaarde\n", "kolom \"alfa\" hoort bij kolom \"grens\", die ontbreekt\n"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = Batch(c.input);

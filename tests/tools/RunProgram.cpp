@@ -32,9 +32,7 @@ class TempFile {
     s << in.rdbuf();
     return s.str();
   }
-  void Write(const std::string& Text) const {
-    std::ofstream(path_, std::ios::binary) << Text;
-  }
+  void Write(const std::string& Text) const { std::ofstream(path_, std::ios::binary) << Text; }
 
  private:
   int fd_;

@@ -15,8 +15,13 @@ struct Formulier {
 };
 
 inline T_Berekening Berekend(const Formulier& F) {
-  const T_Berekening b{.n = F.n, .Npop = F.Npop, .k = F.k, .p = F.p, .OptOnafh = F.OptOnafh,
-                       .Oper = F.Oper, .Meth = F.Meth};
+  const T_Berekening b{.n = F.n,
+                       .Npop = F.Npop,
+                       .k = F.k,
+                       .p = F.p,
+                       .OptOnafh = F.OptOnafh,
+                       .Oper = F.Oper,
+                       .Meth = F.Meth};
   T_MainWindow w(nullptr, DLG_MAINWIN);
   NaarRecord(b, w);
   w.BerekenMet(F.Meth);

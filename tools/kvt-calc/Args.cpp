@@ -111,7 +111,8 @@ bool ParseArgs(int argc, const char* const* argv, Options& Opts, std::string& Er
       return false;
     }
   }
-  if (const std::string conflict = GrensConflict(Opts.Grens, Opts.Batch, Opts.Alle || Opts.Tabel || Opts.Methoden);
+  if (const std::string conflict =
+          GrensConflict(Opts.Grens, Opts.Batch, Opts.Alle || Opts.Tabel || Opts.Methoden);
       !conflict.empty()) {
     Error = conflict;
     return false;

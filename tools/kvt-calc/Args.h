@@ -8,11 +8,11 @@
 
 struct Options {
   FormInput Input;
-  GrensOptions Grens;    // --grens, --voorwaarde, --alfa
-  bool Precies = false;  // also P to 21 significant digits
-  bool Alle = false;     // every relation
-  bool Batch = false;    // CSV on stdin
-  bool Tabel = false;    // the table of the distribution as CSV
+  GrensOptions Grens;     // --grens, --voorwaarde, --alfa
+  bool Precies = false;   // also P to 21 significant digits
+  bool Alle = false;      // every relation
+  bool Batch = false;     // CSV on stdin
+  bool Tabel = false;     // the table of the distribution as CSV
   bool Methoden = false;  // every method side by side
   bool Csv = false;       // --methoden as CSV
   bool Help = false;

@@ -44,6 +44,10 @@ bool MakeBatchLayout(const std::vector<std::string>& Names, char Separator, Batc
     }
     Layout.Columns.push_back(column);
   }
+  if (const char* name = GrensColumnWithoutGrens(Layout)) {
+    Error = "kolom \"" + std::string(name) + "\" hoort bij kolom \"grens\", die ontbreekt";
+    return false;
+  }
   return true;
 }
 

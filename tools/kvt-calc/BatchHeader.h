@@ -22,7 +22,8 @@ struct BatchLayout {
 };
 
 // The layout for a header of these names, each the name of a column at
-// most once; false, with Error naming the first unknown or repeated name,
+// most once, and voorwaarde or alfa only with grens; false, with Error
+// naming the first unknown or repeated name or the column without grens,
 // otherwise.
 bool MakeBatchLayout(const std::vector<std::string>& Names, char Separator, BatchLayout& Layout,
                      std::string& Error);

@@ -16,7 +16,7 @@ struct FormResult {
   std::string Message;   // the validation message when not Ok
   std::string Str_kans;  // P as the form shows it
   Extended kans = 0;
-  T_Meth Meth = 0;       // the method used
+  T_Meth Meth = 0;          // the method used
   T_Berekening Berekening;  // the record after the computation
 };
 

@@ -31,6 +31,13 @@ bool HasGrensColumns(const BatchLayout& Layout) {
                      [](const BatchColumn* c) { return c->Read == ReadGrensCell; });
 }
 
+const char* GrensColumnWithoutGrens(const BatchLayout& Layout) {
+  if (HasGrensColumns(Layout)) return nullptr;
+  for (const BatchColumn* c : Layout.Columns)
+    if (c->Read == ReadVoorwaardeCell || c->Read == ReadAlfaCell) return c->Name;
+  return nullptr;
+}
+
 void AppendGrensResult(const FormInput& Form, const GrensCells& Grens, char Sep, std::string& Out) {
   const GrensResult r = RunGrens(Form, *Grens.Onbekend, Grens.Voorwaarde, Grens.Alfa);
   if (!r.Ok) {

@@ -27,6 +27,11 @@ const char* ReadAlfaCell(const std::string& Cell, BatchInput& Input);
 // The file names the grens column: the output has the three columns more.
 bool HasGrensColumns(const BatchLayout& Layout);
 
+// The name of the voorwaarde or alfa column when the file has one of them
+// without the grens column they belong to (as --voorwaarde and --alfa
+// belong to --grens), otherwise nullptr.
+const char* GrensColumnWithoutGrens(const BatchLayout& Layout);
+
 // For a row that asks for a search, after its input cells: P and P_precies
 // (empty: the search computes no plain P), methode_gebruikt, fout,
 // grens_waarde, P_grens and P_buur, with Sep between them. Without a value

@@ -1,13 +1,14 @@
 #include "tools/kvt-calc/Help.h"
 
-const char* const C_UsageText = "gebruik: kvt-calc [-n TEKST] [-N TEKST] [-k TEKST] [-p TEKST]\n"
-                                "                  [--relatie lt|le|eq|ge|gt] [--methode NAAM]\n"
-                                "                  [--zoek] [--afhankelijk] [--precies] [--alle]\n"
-                                "                  [--grens k|n [--voorwaarde le|ge] [--alfa TEKST]]\n"
-                                "         kvt-calc [formulier] --tabel\n"
-                                "         kvt-calc [formulier] --methoden [--csv]\n"
-                                "         kvt-calc --batch < invoer.csv\n"
-                                "         kvt-calc --help | --version\n";
+const char* const C_UsageText =
+    "gebruik: kvt-calc [-n TEKST] [-N TEKST] [-k TEKST] [-p TEKST]\n"
+    "                  [--relatie lt|le|eq|ge|gt] [--methode NAAM]\n"
+    "                  [--zoek] [--afhankelijk] [--precies] [--alle]\n"
+    "                  [--grens k|n [--voorwaarde le|ge] [--alfa TEKST]]\n"
+    "         kvt-calc [formulier] --tabel\n"
+    "         kvt-calc [formulier] --methoden [--csv]\n"
+    "         kvt-calc --batch < invoer.csv\n"
+    "         kvt-calc --help | --version\n";
 
 const char* const C_HelpText =
     "kvt-calc: de kansberekening bij steekproeven, zonder venster.\n"

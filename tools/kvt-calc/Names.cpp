@@ -8,11 +8,12 @@ namespace {
 
 // Indexed by code minus the first code of the group.
 constexpr std::array<const char*, 5> kRelaties = {"lt", "le", "eq", "ge", "gt"};
-constexpr std::array<const char*, 5> kMethodes = {
-    "binomiaal-formule", "binomiaal-normaal", "poisson-formule", "poisson-normaal",
-    "hypergeometrisch"};
+constexpr std::array<const char*, 5> kMethodes = {"binomiaal-formule", "binomiaal-normaal",
+                                                  "poisson-formule", "poisson-normaal",
+                                                  "hypergeometrisch"};
 
-std::optional<int> CodeOf(const std::array<const char*, 5>& Names, int First, std::string_view Name) {
+std::optional<int> CodeOf(const std::array<const char*, 5>& Names, int First,
+                          std::string_view Name) {
   for (int i = 0; i < int(Names.size()); ++i)
     if (Name == Names[i]) return First + i;
   return std::nullopt;
