@@ -60,6 +60,11 @@ struct PoissonVerdeling {
     const Extended s = SomVanGrootste(*this, k + 1, hi, k + 1, drempel);
     return {1 - s, s};
   }
+  // The logarithm of the Chernoff bound e^-lambda (e lambda / m)^m of
+  // P(X >= m) for m > lambda and of P(X <= m) for m < lambda.
+  Extended ChernoffLog(Extended m) const {
+    return m > 0 ? m * (1 + std::log(lambda / m)) - lambda : -lambda;
+  }
   // Where the sums are long (lambda above 100) and an end of the range
   // lies within reach of Temme's expansion: the range from the tails at its
   // ends, as a difference of two small tails on one side of the top or as 1
@@ -77,16 +82,30 @@ struct PoissonVerdeling {
       f = b.onder;
       return true;
     }
-    const Staarten a = Bij(k1 - 1, drempel), b = Bij(k2, drempel);
     Extended groot;
     if (k1 - 1 >= top) {
-      f = a.boven - b.boven;
-      groot = a.boven;
+      const Extended a = Bij(k1 - 1, drempel).boven;
+      // The tail beyond k2 below 2^-66 of the one beyond k1 - 1 cannot change
+      // the difference: not computed.
+      const Extended b = ChernoffLog(static_cast<Extended>(k2) + 1) < std::log(a) - 46
+                             ? 0
+                             : Bij(k2, drempel).boven;
+      f = a - b;
+      groot = a;
     } else if (k2 < top) {
-      f = b.onder - a.onder;
-      groot = b.onder;
+      const Extended b = Bij(k2, drempel).onder;
+      const Extended a = ChernoffLog(static_cast<Extended>(k1) - 1) < std::log(b) - 46
+                             ? 0
+                             : Bij(k1 - 1, drempel).onder;
+      f = b - a;
+      groot = b;
     } else {
-      f = (1 - a.onder) - b.boven;
+      // Either tail below e^-51 < 2^-73: as 0.
+      const Extended a =
+          ChernoffLog(static_cast<Extended>(k1) - 1) < -51 ? 0 : Bij(k1 - 1, drempel).onder;
+      const Extended b =
+          ChernoffLog(static_cast<Extended>(k2) + 1) < -51 ? 0 : Bij(k2, drempel).boven;
+      f = (1 - a) - b;
       groot = 1;
     }
     return f >= groot / 64;

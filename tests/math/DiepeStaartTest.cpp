@@ -82,8 +82,8 @@ TEST(DiepeStaart, TotInHetSubnormaleBereik) {
 }
 
 // Around the centre, where the sums are long and the Poisson tails come from
-// Temme's expansion: every relation at counts from 8 standard deviations
-// below the mean to 8 above, against the 50-digit table.
+// Temme's expansion: every relation, and ranges reaching far out, at counts from 8 standard
+// deviations below the mean to 8 above, against the 50-digit table.
 TEST(DiepeStaart, RondHetMidden) {
   struct Geval {
     std::string wat;
@@ -130,7 +130,10 @@ TEST(DiepeStaart, RondHetMidden) {
     for (Extended z = -8; z <= 8; z += 0.37L) {
       const Longint k = static_cast<Longint>(std::floor(g.mean + z * g.sd));
       if (k < 0 || k > g.n) continue;
-      const Longint b[4][2] = {{0, k - 1}, {0, k}, {k, g.n}, {k + 1, g.n}};
+      // The tails, and ranges from an end to far beyond the other
+      // side of the table (the difference of two tails, one negligible).
+      const Longint b[6][2] = {{0, k - 1},   {0, k},         {k, g.n},
+                               {k + 1, g.n}, {k / 2 + 1, k}, {k, k + (g.n - k) / 2 + 1}};
       for (const auto& r : b) {
         const Extended ours = g.ours(r[0], r[1]);
         const hoog::Getal ref = tabel.Kans(r[0], r[1]);
