@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -65,6 +66,16 @@ struct PoissonVerdeling {
   Extended ChernoffLog(Extended m) const {
     return m > 0 ? m * (1 + std::log(lambda / m)) - lambda : -lambda;
   }
+  // ChernoffLog(m) < -d is possible: the bound is at least
+  // -(m - lambda)^2 / (2 min(m, lambda)), as h(u) = u log u - u + 1 has
+  // h'' = 1 / u. Saves its logarithm where the count is near the mean.
+  bool ChernoffTot(Extended m, Extended d) const {
+    return (m - lambda) * (m - lambda) >= 2 * d * std::min(m, lambda);
+  }
+  // The tail beyond m lies below e^l (l < 0) by the Chernoff bound.
+  bool StaartOnder(Extended m, Extended l) const {
+    return ChernoffTot(m, -l) && ChernoffLog(m) < l;
+  }
   // Where the sums are long (lambda above 100) and an end of the range
   // lies within reach of Temme's expansion: the range from the tails at its
   // ends, as a difference of two small tails on one side of the top or as 1
@@ -87,14 +98,16 @@ struct PoissonVerdeling {
       const Extended a = Bij(k1 - 1, drempel).boven;
       // The tail beyond k2 below 2^-66 of the one beyond k1 - 1 cannot change
       // the difference: not computed.
-      const Extended b = ChernoffLog(static_cast<Extended>(k2) + 1) < std::log(a) - 46
+      const Extended b = ChernoffTot(static_cast<Extended>(k2) + 1, 46) &&
+                                 ChernoffLog(static_cast<Extended>(k2) + 1) < std::log(a) - 46
                              ? 0
                              : Bij(k2, drempel).boven;
       f = a - b;
       groot = a;
     } else if (k2 < top) {
       const Extended b = Bij(k2, drempel).onder;
-      const Extended a = ChernoffLog(static_cast<Extended>(k1) - 1) < std::log(b) - 46
+      const Extended a = ChernoffTot(static_cast<Extended>(k1) - 1, 46) &&
+                                 ChernoffLog(static_cast<Extended>(k1) - 1) < std::log(b) - 46
                              ? 0
                              : Bij(k1 - 1, drempel).onder;
       f = b - a;
@@ -102,9 +115,9 @@ struct PoissonVerdeling {
     } else {
       // Either tail below e^-51 < 2^-73: as 0.
       const Extended a =
-          ChernoffLog(static_cast<Extended>(k1) - 1) < -51 ? 0 : Bij(k1 - 1, drempel).onder;
+          StaartOnder(static_cast<Extended>(k1) - 1, -51) ? 0 : Bij(k1 - 1, drempel).onder;
       const Extended b =
-          ChernoffLog(static_cast<Extended>(k2) + 1) < -51 ? 0 : Bij(k2, drempel).boven;
+          StaartOnder(static_cast<Extended>(k2) + 1, -51) ? 0 : Bij(k2, drempel).boven;
       f = (1 - a) - b;
       groot = 1;
     }
