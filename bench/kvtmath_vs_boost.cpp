@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
       const Longint k1 = b[0], k2 = b[1];
       const double o1 = Tijd([&] { return BinomiaalCumulatief(n, k1, k2, p); });
       const double b1 = Tijd([&] { return BoostBereik(db, 0, n, k1, k2); });
-      std::snprintf(buf, sizeof buf, "BinomiaalCumulatief(%d, %d, %d, %.6Lg)", n, k1, k2, p);
+      std::snprintf(buf, sizeof buf, "BinomiaalCumulatief(%d, %d, %d, %.21Lg)", n, k1, k2, p);
       bin.push_back({o1, b1, buf});
       const double o2 = Tijd([&] { return PoissonCumulatief(lambda, k1, k2); });
       const double b2 = Tijd([&] { return BoostBereik(dp, 0, MaxLongint, k1, k2); });
