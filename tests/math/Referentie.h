@@ -38,7 +38,8 @@ inline std::vector<Bereik> Bereiken(Longint n, Longint k) {
 // subtracted part is the smaller one. lo..hi is the support; `onzeker` gets
 // the size of the subtracted part, which bounds the reference's own error.
 template <class Dist>
-Extended BereikKans(const Dist& d, Longint lo, Longint hi, Longint k1, Longint k2, Extended* onzeker) {
+Extended BereikKans(const Dist& d, Longint lo, Longint hi, Longint k1, Longint k2,
+                    Extended* onzeker) {
   k1 = std::max(k1, lo);
   k2 = std::min(k2, hi);
   *onzeker = 0;

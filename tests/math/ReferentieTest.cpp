@@ -30,8 +30,8 @@ TEST(Referentie, Binomiaal) {
           Extended onz;
           const Extended r = ref::BereikKans(d, 0, n, k1, k2, &onz);
           EXPECT_TRUE(ref::Klopt(BinomiaalCumulatief(n, k1, k2, p), r, kRel, onz))
-              << n << " " << k1 << ".." << k2 << " " << p << ": " << BinomiaalCumulatief(n, k1, k2, p)
-              << " vs " << r;
+              << n << " " << k1 << ".." << k2 << " " << p << ": "
+              << BinomiaalCumulatief(n, k1, k2, p) << " vs " << r;
         }
       }
     }
@@ -52,14 +52,17 @@ TEST(Referentie, Poisson) {
           Extended onz;
           const Extended r = ref::BereikKans(d, 0, MaxLongint, k1, k2, &onz);
           EXPECT_TRUE(ref::Klopt(PoissonCumulatief(lambda, k1, k2), r, kRel, onz))
-              << lambda << " " << k1 << ".." << k2 << ": " << PoissonCumulatief(lambda, k1, k2) << " vs " << r;
+              << lambda << " " << k1 << ".." << k2 << ": " << PoissonCumulatief(lambda, k1, k2)
+              << " vs " << r;
         }
       }
     }
 }
 
 TEST(Referentie, HyperGeo) {
-  struct Pop { Longint N, n; };
+  struct Pop {
+    Longint N, n;
+  };
   const Pop pops[] = {{10, 4}, {50, 45}, {200, 30}, {1000, 100}, {1000, 500}, {1000, 1000}};
   const Extended ps[] = {0, 0.01L, 0.3L, 0.5L, 0.9L, 1};
   for (const Pop& pop : pops)
@@ -69,7 +72,8 @@ TEST(Referentie, HyperGeo) {
       const Longint lo = std::max(0, n - (N - M)), hi = std::min(n, M);
       for (Longint k : Tellingen(n)) {
         const Extended pdf = (k < lo || k > hi) ? 0 : boost::math::pdf(d, static_cast<Extended>(k));
-        EXPECT_TRUE(ref::Klopt(HyperGeo(N, n, M, k), pdf, kRel)) << N << " " << n << " " << M << " " << k;
+        EXPECT_TRUE(ref::Klopt(HyperGeo(N, n, M, k), pdf, kRel))
+            << N << " " << n << " " << M << " " << k;
         for (const ref::Bereik& b : ref::Bereiken(n, k)) {
           const Longint k1 = b.k1, k2 = b.k2;
           Extended onz;
