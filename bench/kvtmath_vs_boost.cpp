@@ -17,6 +17,7 @@
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/poisson.hpp>
 
+#include "bench/AantallenTot.h"
 #include "bench/BoostBereik.h"
 #include "math/KVTMath.h"
 
@@ -52,12 +53,7 @@ std::vector<Longint> Counts(Longint n, Extended mean, Extended sd) {
     v.push_back(static_cast<Longint>(std::floor(mean + o * sd)));
     v.push_back(static_cast<Longint>(std::floor(mean - o * sd)));
   }
-  std::vector<Longint> w;
-  for (Longint k : v)
-    if (k >= 0 && k <= n) w.push_back(k);
-  std::sort(w.begin(), w.end());
-  w.erase(std::unique(w.begin(), w.end()), w.end());
-  return w;
+  return AantallenTot(n, v);
 }
 
 void Toon(const char* kop, std::vector<Meting>& m, std::size_t top) {

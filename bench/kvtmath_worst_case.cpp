@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AantallenTot.h"
 #include "math/KVTMath.h"
 
 namespace {
@@ -69,12 +70,7 @@ std::vector<Longint> Counts(Longint n, Extended mean, Extended sd) {
     v.push_back(n - s);
     v.push_back(s);
   }
-  std::vector<Longint> w;
-  for (Longint k : v)
-    if (k >= 0 && k <= n) w.push_back(k);
-  std::sort(w.begin(), w.end());
-  w.erase(std::unique(w.begin(), w.end()), w.end());
-  return w;
+  return AantallenTot(n, v);
 }
 
 // The calls the methods make for count k of a sample of n.
