@@ -73,6 +73,9 @@ std::vector<Geval> Gevallen() {
       Pois(99898, 0, 98001),
       Pois(89999.1L, 0, 92998),
       Pois(1000, 0, 999),
+      // Where ours and Boost call the same routine: our set-up around it.
+      Binom(30000, 6000, 30000, 0.05L),
+      Pois(98999.01L, 1, 99999),
       Hyper(99999, 60000, 59999, 0, 35998, false),
       Hyper(99000, 50000, 59400, 30001, 50000, false),
       Hyper(20000, 1000, 1000, 0, 999, false),

@@ -59,12 +59,23 @@ struct BinomialeVerdeling {
     // 0.3 us), which lies at most about 6 above it, so every term below
     // e^-11000 still goes to the sum (and a value below 2^-16000 goes there
     // all the same); only where the bound can be that low, as it is at least
-    // -z^2 (the chi-square bound of the relative entropy).
+    // -z^2 (the chi-square bound of the relative entropy). Its logarithms
+    // only where the bound's rational lower bound does not already keep it
+    // above -10990: log x >= (x - 1)(5x + 1) / (2x(x + 2)) for every x > 0
+    // (log(1/x) below its Pade form (y - 1)(y + 5) / (2(2y + 1)), whose
+    // difference from log y has derivative 4(y - 1)^3 / (y(4y + 2)^2)), so
+    // that k log(m / k) >= k (m - k)(5m + k) / (2m(m + 2k)).
     if (z * z > 10990) {
       const Extended nn = n, k = onder ? k2 : k1, rest = nn - k;
-      const Extended grens = (k > 0 ? k * std::log(nn * p / k) : 0) +
-                             (rest > 0 ? rest * std::log(nn * (1 - p) / rest) : 0);
-      if (grens < -10990) return false;
+      const Extended m = nn * p, mRest = nn * (1 - p);
+      const Extended onderGrens =
+          k * (m - k) * (5 * m + k) / (2 * m * (m + 2 * k)) +
+          rest * (mRest - rest) * (5 * mRest + rest) / (2 * mRest * (mRest + 2 * rest));
+      if (!(onderGrens >= -10990)) {
+        const Extended grens =
+            (k > 0 ? k * std::log(m / k) : 0) + (rest > 0 ? rest * std::log(mRest / rest) : 0);
+        if (grens < -10990) return false;
+      }
     }
     f = onder ? BinomiaalTotEnMet(n, k2, p) : BinomiaalVanaf(n, k1, p);
     return z > 0 || f >= KleinsteBegin;

@@ -1,19 +1,18 @@
 #include "math/Temme.h"
 
-#include <cmath>
-
 #include <boost/math/special_functions/gamma.hpp>
 
 #include "math/BoostBeleid.h"
 
-bool TemmeGeldig(Extended a, Extended x) {
-  const Extended sigma = std::fabs((x - a) / a);
-  if (a > 200) return 20 / a > sigma * sigma;
-  return a > 20 && sigma < 0.4L;
-}
-
 Extended TemmeKleinsteStaart(Extended a, Extended x) {
-  // The expansion itself, without Boost.Math's choice of method around it.
+  // The expansion itself, without Boost.Math's choice of method around it;
+  // with the policy in the normalised form Boost.Math's own gamma_p and
+  // gamma_q pass to it (the same code, compiled as theirs is).
+  using Beleid =
+      boost::math::policies::normalise<BoostBeleid, boost::math::policies::promote_float<false>,
+                                       boost::math::policies::promote_double<false>,
+                                       boost::math::policies::discrete_quantile<>,
+                                       boost::math::policies::assert_undefined<>>::type;
   return boost::math::detail::igamma_temme_large(
-      a, x, BoostBeleid(), static_cast<const boost::integral_constant<int, 64>*>(nullptr));
+      a, x, Beleid(), static_cast<const boost::integral_constant<int, 64>*>(nullptr));
 }
