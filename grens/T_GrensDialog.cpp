@@ -10,6 +10,18 @@
 #include "platform/TWindowSystem.h"
 #include "resources/ResourceIds.h"
 
+namespace {
+
+// The relation whose button is checked (the last, as DlgExport reads it),
+// or Otherwise when none is.
+T_Oper GekozenRelatie(const T_CheckWords<id_LT>& Opt_Oper, T_Oper Otherwise) {
+  for (int i = id_LT; i <= id_GT; ++i)
+    if (Opt_Oper[i] == bf_Checked) Otherwise = static_cast<T_Oper>(i);
+  return Otherwise;
+}
+
+}  // namespace
+
 T_GrensDialog::T_GrensDialog(T_MainWindow* AParent)
     : TDialog(AParent, DLG_GRENS), hoofd_(*AParent) {
   TRadioButton::InitResource(this, id_OnbekendK);
@@ -28,11 +40,8 @@ T_GrensDialog::T_GrensDialog(T_MainWindow* AParent)
 
 // The relation as the form has it selected now, not as last computed.
 void T_GrensDialog::SetupWindow() {
-  T_Oper oper = hoofd_.Oper;
   hoofd_.TransferData(tf_GetData);
-  for (int i = id_LT; i <= id_GT; ++i)
-    if (hoofd_.DlgBuf().Opt_Oper[i] == bf_Checked) oper = static_cast<T_Oper>(i);
-  buf_.Opt_Oper.Select(oper);
+  buf_.Opt_Oper.Select(GekozenRelatie(hoofd_.DlgBuf().Opt_Oper, hoofd_.Oper));
   TDialog::SetupWindow();
 }
 
@@ -62,8 +71,7 @@ void T_GrensDialog::IDZoeken(TMessage&) {
 
   T_GrensVraag vraag;
   vraag.Onbekend = buf_.Opt_OnbekendN == bf_Checked ? T_Onbekend::n : T_Onbekend::k;
-  for (int i = id_LT; i <= id_GT; ++i)
-    if (buf_.Opt_Oper[i] == bf_Checked) vraag.Oper = static_cast<T_Oper>(i);
+  vraag.Oper = GekozenRelatie(buf_.Opt_Oper, vraag.Oper);
   vraag.Voorwaarde = buf_.Opt_GroterGelijk == bf_Checked ? T_Voorwaarde::GroterGelijk
                                                          : T_Voorwaarde::KleinerGelijk;
   vraag.AlfaTekst = FieldText(buf_.Str_Alfa);

@@ -1,4 +1,5 @@
 #include "core/T_Codes.h"
+#include "resources/RelatieKnoppen.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 
@@ -15,11 +16,11 @@ constexpr TDlgItemTemplate Items[] = {
     {id_OnbekendK, "BUTTON", "k", FirstRadio, 12, 11, 28, 12},
     {id_OnbekendN, "BUTTON", "n", Radio, 12, 23, 28, 12},
     {id_Unused, "BUTTON", "te berekenen", Child | bs_GroupBox, 50, 1, 51, 73},
-    {id_LT, "BUTTON", "P(x  <  k)", FirstRadio, 57, 11, 42, 12},
-    {id_LE, "BUTTON", "P(x <= k)", Radio, 57, 23, 42, 12},
-    {id_EQ, "BUTTON", "P(x  =  k)", Radio, 57, 35, 42, 12},
-    {id_GE, "BUTTON", "P(x >= k)", Radio, 57, 47, 42, 12},
-    {id_GT, "BUTTON", "P(x  >  k)", Radio, 57, 59, 42, 12},
+    {id_LT, "BUTTON", C_Knop_LT, FirstRadio, 57, 11, 42, 12},
+    {id_LE, "BUTTON", C_Knop_LE, Radio, 57, 23, 42, 12},
+    {id_EQ, "BUTTON", C_Knop_EQ, Radio, 57, 35, 42, 12},
+    {id_GE, "BUTTON", C_Knop_GE, Radio, 57, 47, 42, 12},
+    {id_GT, "BUTTON", C_Knop_GT, Radio, 57, 59, 42, 12},
     {id_Unused, "BUTTON", "voorwaarde", Child | bs_GroupBox, 106, 1, 51, 38},
     {id_KleinerGelijk, "BUTTON", "P ≤ α", FirstRadio, 113, 11, 40, 12},
     {id_GroterGelijk, "BUTTON", "P ≥ α", Radio, 113, 23, 40, 12},

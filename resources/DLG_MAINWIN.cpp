@@ -1,4 +1,5 @@
 #include "core/T_Codes.h"
+#include "resources/RelatieKnoppen.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 
@@ -24,12 +25,12 @@ constexpr TDlgItemTemplate Items[] = {
     {id_Unused, "STATIC", "P =", Child | ss_Right | ws_Group, 80, 64, 13, 8},
     {id_kans, "STATIC", "", Child | ss_Left, 97, 64, 26, 8},
     {id_Unused, "BUTTON", "te berekenen", Child | bs_GroupBox, 154, 1, 51, 73},
-    {id_LT, "BUTTON", "P(x  <  k)", Child | bs_AutoRadioButton | ws_Group | ws_TabStop, 161, 11, 42,
+    {id_LT, "BUTTON", C_Knop_LT, Child | bs_AutoRadioButton | ws_Group | ws_TabStop, 161, 11, 42,
      12},
-    {id_LE, "BUTTON", "P(x <= k)", Child | bs_AutoRadioButton, 161, 23, 42, 12},
-    {id_EQ, "BUTTON", "P(x  =  k)", Child | bs_AutoRadioButton, 161, 35, 42, 12},
-    {id_GE, "BUTTON", "P(x >= k)", Child | bs_AutoRadioButton, 161, 47, 42, 12},
-    {id_GT, "BUTTON", "P(x  >  k)", Child | bs_AutoRadioButton, 161, 59, 42, 12},
+    {id_LE, "BUTTON", C_Knop_LE, Child | bs_AutoRadioButton, 161, 23, 42, 12},
+    {id_EQ, "BUTTON", C_Knop_EQ, Child | bs_AutoRadioButton, 161, 35, 42, 12},
+    {id_GE, "BUTTON", C_Knop_GE, Child | bs_AutoRadioButton, 161, 47, 42, 12},
+    {id_GT, "BUTTON", C_Knop_GT, Child | bs_AutoRadioButton, 161, 59, 42, 12},
     {id_onafh, "BUTTON", "Onafhankelijk (met teruglegging)",
      Child | bs_AutoCheckBox | ws_Group | ws_TabStop, 8, 79, 117, 12},
     {id_Zoek, "BUTTON", "Zoek methode", Child | bs_AutoCheckBox | ws_Group | ws_TabStop, 8, 92, 117,
