@@ -76,7 +76,10 @@ TEST_P(OpenTest, ModalWithTheFormsFontAndSelection) {
     EXPECT_TRUE(d.Button(id_KleinerGelijk)->isChecked());
     EXPECT_EQ(d.Button(id_KleinerGelijk)->text(), "P ≤ α");
     EXPECT_EQ(d.Button(id_GroterGelijk)->text(), "P ≥ α");
+    const char* const relaties[] = {"P(x  <  k)", "P(x <= k)", "P(x  =  k)", "P(x >= k)",
+                                    "P(x  >  k)"};
     for (int id = id_LT; id <= id_GT; ++id) {
+      EXPECT_EQ(d.Button(id)->text(), relaties[id - id_LT]);
       EXPECT_EQ(d.Button(id)->text(), Button(id)->text());
       EXPECT_EQ(d.Button(id)->isChecked(), id == id_GE);
     }
