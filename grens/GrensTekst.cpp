@@ -1,11 +1,19 @@
 #include "grens/GrensTekst.h"
 
+#include <string_view>
+
 #include "form/FormText.h"
 #include "resources/Labels.h"
 
 namespace {
 
 std::string Getal(Longint Value) { return FormLongText(Value); }
+
+// Text without the blanks in front; empty when it holds nothing else.
+std::string_view ZonderBlanco(std::string_view Text) {
+  const std::size_t begin = Text.find_first_not_of(' ');
+  return begin == std::string_view::npos ? std::string_view() : Text.substr(begin);
+}
 
 // "k = 13: P(x >= 13) = 0.04796"
 std::string Waarde(const T_MainWindow& Formulier, const T_GrensVraag& Vraag, Longint Waarde,
@@ -20,8 +28,8 @@ std::string Raakt(const T_GrensVraag& Vraag, Extended P) {
 }
 
 std::string AlfaTekst(const T_GrensVraag& Vraag) {
-  const std::size_t begin = Vraag.AlfaTekst.find_first_not_of(' ');
-  return begin == std::string::npos ? KansTekst(Vraag.alfa) : Vraag.AlfaTekst.substr(begin);
+  const std::string_view getypt = ZonderBlanco(Vraag.AlfaTekst);
+  return getypt.empty() ? KansTekst(Vraag.alfa) : std::string(getypt);
 }
 
 std::string Teken(const T_GrensVraag& Vraag) {
@@ -36,10 +44,7 @@ std::string Methode(const T_GrensAntwoord& Antwoord) {
 
 }  // namespace
 
-std::string KansTekst(Extended P) {
-  const std::string s = FormRealText(P);
-  return s.substr(std::min(s.find_first_not_of(' '), s.size()));
-}
+std::string KansTekst(Extended P) { return std::string(ZonderBlanco(FormRealText(P))); }
 
 std::string RelatieMet(T_Oper Oper, Longint k) {
   std::string label = RelatieLabel(Oper);
