@@ -48,7 +48,6 @@ const TFilter* FilterMetTekst(const QString& Tekst) {
 
 TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
     : TQtWindow(Owner, Object),
-      object_(Object),
       tabs_(new QTabWidget(this)),
       grafiek_(new TGrafiekWidget),
       model_(new TTabelModel(this)),
@@ -83,7 +82,11 @@ TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
 TVerdelingVenster::~TVerdelingVenster() = default;
 
 void TVerdelingVenster::Refresh() {
-  inhoud_ = std::make_shared<const T_Inhoud>(VerdelingInhoud(object_->Berekening()));
+  // The window's object is the T_VerdelingWindow it was made for, until
+  // it detaches.
+  const auto* object = static_cast<const T_VerdelingWindow*>(Object());
+  if (!object) return;
+  inhoud_ = std::make_shared<const T_Inhoud>(VerdelingInhoud(object->Berekening()));
   grafiek_->ToonInhoud(inhoud_);
   model_->ToonInhoud(inhoud_);
   tabel_->ToonRijVanK();
