@@ -208,8 +208,13 @@ std::string RealToText(Extended Value, int Width, int Decimals, int MaxLen) {
     // significand have only zero digits; any other pattern is taken at the
     // value of its fields, the integer bit as stored.
     Decimal x;
-    if (b.exponent != 0 && b.significand != 0)
-      x = ToDecimal(b.significand, b.exponent - 16383 - 63);
+    const int pow2 = b.exponent - 16383 - 63;
+    const int bits = 64 - std::countl_zero(b.significand);
+    // Below 10^-(Decimals + 1) a fixed form shows only zeros: the exact
+    // digits, costly far down the range, are not needed. 2^(pow2 + bits)
+    // bounds the value; 3.33 > log2(10).
+    const bool onlyZeros = Decimals >= 0 && pow2 + bits < -3.33 * (Decimals + 1) - 1;
+    if (b.exponent != 0 && b.significand != 0 && !onlyZeros) x = ToDecimal(b.significand, pow2);
     if (Decimals >= 0) RoundDecimals(x, Decimals);
     if (Decimals >= 0 && x.E < kExponentFormFrom)
       s = FixedForm(x, b.negative, Decimals);
