@@ -12,7 +12,7 @@ T_MuSigma BinomiaalMuSigma(Longint n, Extended p) {
 }
 
 T_MuSigma PoissonMuSigma(Longint n, Extended p) {
-  const Extended mu = Extended(n) * p;
+  const Extended mu = PoissonLambda(n, p);
   return {mu, std::sqrt(mu)};
 }
 

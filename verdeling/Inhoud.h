@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Berekening.h"
 #include "methods/Relatie.h"
 #include "verdeling/As.h"
-#include "verdeling/Berekening.h"
 #include "verdeling/Methoden.h"
 #include "verdeling/NormaleKromme.h"
 #include "verdeling/Tabel.h"

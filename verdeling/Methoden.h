@@ -6,9 +6,9 @@
 #include <string>
 
 #include "base/KVTTypes.h"
+#include "core/Berekening.h"
 #include "core/KiesMethode.h"
 #include "core/T_Codes.h"
-#include "verdeling/Berekening.h"
 
 inline constexpr int C_AantalRelaties = 5;  // id_LT..id_GT
 inline constexpr int C_AantalMethoden = 5;  // id_BinomiaalFormule..id_Hypergeometrisch

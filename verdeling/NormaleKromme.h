@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/KVTTypes.h"
+#include "core/Berekening.h"
 #include "core/T_Codes.h"
 #include "methods/MethodeParameters.h"
-#include "verdeling/Berekening.h"
 
 struct T_Punt {
   Extended x;

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/Berekening.h"
 #include "core/KiesMethode.h"
-#include "verdeling/Berekening.h"
 
 // For example: "de steekproef is groter dan een tiende van de populatie
 // (10·n = 500 > N = 400) en er wordt zonder teruglegging getrokken:

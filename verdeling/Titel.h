@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "verdeling/Berekening.h"
+#include "core/Berekening.h"
 #include "verdeling/Methoden.h"
 #include "verdeling/Verdeling.h"
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "base/KVTTypes.h"
+#include "core/Berekening.h"
 #include "core/T_Codes.h"
 #include "methods/Relatie.h"
-#include "verdeling/Berekening.h"
 
 enum class T_Soort { Binomiaal, Poisson, HyperGeo };
 

@@ -2,9 +2,9 @@
 // window's record, then the record taken as the window takes it.
 #pragma once
 
+#include "core/Berekening.h"
 #include "core/T_MainWindow.h"
 #include "resources/ResourceIds.h"
-#include "verdeling/Berekening.h"
 
 struct Formulier {
   T_Meth Meth;
@@ -12,6 +12,12 @@ struct Formulier {
   Longint n, Npop, k;
   Extended p;
   bool OptOnafh = true;
+};
+
+// One row of a table of cases: what it shows, and the form.
+struct FormulierCase {
+  const char* what;
+  Formulier f;
 };
 
 inline T_Berekening Berekend(const Formulier& F) {

@@ -34,14 +34,9 @@ TEST(Inhoud, ShadesExactlyTheRangeTheMethodSums) {
   }
 }
 
-struct TabelCase {
-  const char* what;
-  Formulier f;
-};
-
 // The table's columns at k against what the summing methods give, deep in
 // the tails and at the largest inputs as well.
-const TabelCase kTabellen[] = {
+const FormulierCase kTabellen[] = {
     {"binomial", {id_BinomiaalFormule, id_LE, 100, 0, 30, 0.3L}},
     {"binomial widest", {id_BinomiaalFormule, id_LE, 99999, 0, 50300, 0.5L}},
     {"binomial, k deep in the lower tail", {id_BinomiaalFormule, id_LE, 99999, 0, 48000, 0.5L}},
@@ -55,7 +50,7 @@ const TabelCase kTabellen[] = {
 };
 
 TEST(Inhoud, TableColumnsAgreeWithTheMethods) {
-  for (const TabelCase& c : kTabellen) {
+  for (const FormulierCase& c : kTabellen) {
     Formulier f = c.f;
     const T_Inhoud inh = VerdelingInhoud(Berekend(f));
     ASSERT_EQ(inh.tabel.size(), std::size_t(inh.getoond.hi - inh.getoond.lo + 1)) << c.what;

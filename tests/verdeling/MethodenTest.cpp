@@ -120,11 +120,23 @@ const RegelCase kRegels[] = {
     {false, 0, 0, 0.5L, T_Regel::BinomiaalFormule, nullptr},
 };
 
+// The method each rule ends in.
+T_Meth MethodeVanRegel(T_Regel r) {
+  switch (r) {
+    case T_Regel::KleinePopulatie: return id_Hypergeometrisch;
+    case T_Regel::PoissonNormaal: return id_PoissonNormaal;
+    case T_Regel::BinomiaalNormaal: return id_BinomiaalNormaal;
+    default: return id_BinomiaalFormule;
+  }
+}
+
 TEST(Regel, TheRuleThatFiredInWords) {
   for (const RegelCase& c : kRegels) {
     const T_Keuze k = KiesMethode(c.onafh, c.n, c.Npop, c.p);
     EXPECT_EQ(int(k.Regel), int(c.regel)) << "n = " << c.n << " p = " << double(c.p);
-    // The method is the one ZoekMethode runs.
+    // The method is the one the rule ends in, and ZoekMethode runs it.
+    EXPECT_EQ(int(k.Meth), int(MethodeVanRegel(c.regel)))
+        << "n = " << c.n << " p = " << double(c.p);
     T_MainWindow w(nullptr, DLG_MAINWIN);
     w.OptOnafh = c.onafh;
     w.n = c.n;

@@ -12,14 +12,9 @@
 
 namespace {
 
-struct VormCase {
-  const char* what;
-  Formulier f;
-};
-
 // Wide and narrow spreads, skewed ones, points masses, and k far out in a
 // tail or outside the hypergeometric support.
-const VormCase kVormen[] = {
+const FormulierCase kVormen[] = {
     {"binomial wide", {id_BinomiaalFormule, id_LE, 99999, 0, 50000, 0.5L}},
     {"binomial, k at 0 far below", {id_BinomiaalFormule, id_LT, 99999, 0, 0, 0.5L}},
     {"binomial, k at n far above", {id_BinomiaalFormule, id_GT, 99999, 0, 99999, 0.5L}},
@@ -43,7 +38,7 @@ const VormCase kVormen[] = {
 };
 
 TEST(GetoondeAantallen, HoldKAndCutTheTailsAtAboutOneInABillion) {
-  for (const VormCase& c : kVormen) {
+  for (const FormulierCase& c : kVormen) {
     const T_Berekening b = Berekend(c.f);
     const T_Verdeling v = VerdelingVan(b);
     const T_Bereik r = GetoondeAantallen(v, b.k);
@@ -68,7 +63,7 @@ TEST(GetoondeAantallen, HoldKAndCutTheTailsAtAboutOneInABillion) {
 }
 
 TEST(Staven, SumToOneOverTheSupportAndMatchTheLibrary) {
-  for (const VormCase& c : kVormen) {
+  for (const FormulierCase& c : kVormen) {
     const T_Berekening b = Berekend(c.f);
     const T_Verdeling v = VerdelingVan(b);
     const T_Bereik alles{0, b.n};
