@@ -11,12 +11,7 @@
 
 namespace {
 
-struct Vorm {
-  const char* naam;
-  Formulier f;
-};
-
-const Vorm kVormen[] = {
+const FormulierCase kVormen[] = {
     // Poisson with lambda = n = 99999 and k = 0: every count 0..99999 shown.
     {"poisson_normaal_n99999_p1_k0", {id_PoissonNormaal, id_LT, 99999, 0, 0, 1}},
     {"poisson_formule_n99999_p1_k99999", {id_PoissonFormule, id_GE, 99999, 0, 99999, 1}},
@@ -56,12 +51,12 @@ void BM_TabelCsv(benchmark::State& State, const Formulier& F) {
 }
 
 const bool kGeregistreerd = [] {
-  for (const Vorm& v : kVormen)
-    benchmark::RegisterBenchmark((std::string("BM_VerdelingInhoud/") + v.naam).c_str(),
+  for (const FormulierCase& v : kVormen)
+    benchmark::RegisterBenchmark((std::string("BM_VerdelingInhoud/") + v.what).c_str(),
                                  BM_VerdelingInhoud, v.f)
         ->Unit(benchmark::kMillisecond);
-  for (const Vorm& v : kVormen)
-    benchmark::RegisterBenchmark((std::string("BM_TabelCsv/") + v.naam).c_str(), BM_TabelCsv, v.f)
+  for (const FormulierCase& v : kVormen)
+    benchmark::RegisterBenchmark((std::string("BM_TabelCsv/") + v.what).c_str(), BM_TabelCsv, v.f)
         ->Unit(benchmark::kMillisecond);
   return true;
 }();
