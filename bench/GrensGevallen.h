@@ -10,7 +10,6 @@
 
 struct GrensGeval {
   T_Meth Meth;
-  bool OptOnafh;
   Longint n, k, Npop;
   Extended p;
   T_Onbekend Onbekend;
@@ -19,14 +18,15 @@ struct GrensGeval {
   Extended alfa;
 };
 
-// One whole search, as the dialog runs it on a validated copy.
+// One whole search, as the dialog runs it on a validated copy: independent
+// drawing for every method but the hypergeometric one.
 inline T_GrensAntwoord ZoekGeval(const GrensGeval& G) {
   T_MainWindow form(nullptr, DLG_MAINWIN);
   form.n = G.n;
   form.k = G.k;
   form.Npop = G.Npop;
   form.p = G.p;
-  form.OptOnafh = G.OptOnafh;
+  form.OptOnafh = G.Meth != id_Hypergeometrisch;
   form.OptZoek = false;
   form.Meth = G.Meth;
   T_GrensVraag vraag;

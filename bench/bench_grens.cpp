@@ -20,23 +20,23 @@ void Zoek(benchmark::State& State, GrensGeval G) {
 
 // k unknown, n = 99999.
 BENCHMARK_CAPTURE(Zoek, k_Poisson_p095_GE_le1,
-                  GrensGeval{132, true, 99999, 0, 0, 0.95L, K, id_GE, LE, 1.0L});
+                  GrensGeval{132, 99999, 0, 0, 0.95L, K, id_GE, LE, 1.0L});
 BENCHMARK_CAPTURE(Zoek, k_Binomiaal_p04_LE_le1,
-                  GrensGeval{130, true, 99999, 0, 0, 0.4L, K, id_LE, LE, 1.0L});
+                  GrensGeval{130, 99999, 0, 0, 0.4L, K, id_LE, LE, 1.0L});
 BENCHMARK_CAPTURE(Zoek, k_Binomiaal_p05_GE_le005,
-                  GrensGeval{130, true, 99999, 0, 0, 0.5L, K, id_GE, LE, 0.05L});
+                  GrensGeval{130, 99999, 0, 0, 0.5L, K, id_GE, LE, 0.05L});
 BENCHMARK_CAPTURE(Zoek, k_Hyper_N99999_p05_GE_le005,
-                  GrensGeval{134, false, 99999, 0, 99999, 0.5L, K, id_GE, LE, 0.05L});
+                  GrensGeval{134, 99999, 0, 99999, 0.5L, K, id_GE, LE, 0.05L});
 BENCHMARK_CAPTURE(Zoek, k_BinomiaalNormaal_p05_GE_le005,
-                  GrensGeval{131, true, 99999, 0, 0, 0.5L, K, id_GE, LE, 0.05L});
+                  GrensGeval{131, 99999, 0, 0, 0.5L, K, id_GE, LE, 0.05L});
 // n unknown, up to 99999.
 BENCHMARK_CAPTURE(Zoek, n_Poisson_k1000_p004_GE_le1,
-                  GrensGeval{132, true, 0, 1000, 0, 0.04L, N, id_GE, LE, 1.0L});
+                  GrensGeval{132, 0, 1000, 0, 0.04L, N, id_GE, LE, 1.0L});
 BENCHMARK_CAPTURE(Zoek, n_Binomiaal_k1000_p004_GE_le1,
-                  GrensGeval{130, true, 0, 1000, 0, 0.04L, N, id_GE, LE, 1.0L});
+                  GrensGeval{130, 0, 1000, 0, 0.04L, N, id_GE, LE, 1.0L});
 BENCHMARK_CAPTURE(Zoek, n_Binomiaal_k1_p3e5_GE_ge095,
-                  GrensGeval{130, true, 0, 1, 0, 3e-5L, N, id_GE, GE, 0.95L});
+                  GrensGeval{130, 0, 1, 0, 3e-5L, N, id_GE, GE, 0.95L});
 BENCHMARK_CAPTURE(Zoek, n_Hyper_N99999_k1000_p004_GE_le1,
-                  GrensGeval{134, false, 0, 1000, 99999, 0.04L, N, id_GE, LE, 1.0L});
+                  GrensGeval{134, 0, 1000, 99999, 0.04L, N, id_GE, LE, 1.0L});
 BENCHMARK_CAPTURE(Zoek, n_PoissonNormaal_k10_p005_LE_le005,
-                  GrensGeval{133, true, 0, 10, 0, 0.05L, N, id_LE, LE, 0.05L});
+                  GrensGeval{133, 0, 10, 0, 0.05L, N, id_LE, LE, 0.05L});

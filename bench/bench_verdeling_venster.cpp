@@ -41,13 +41,8 @@ void Repaint(benchmark::State& State, Formulier F) {
   State.counters["ratio"] = ratio;
 }
 
-struct TGeval {
-  const char* Naam;
-  Formulier Vorm;
-};
-
 // Half-way k with "P(x >= k)" throughout.
-const TGeval C_Gevallen[] = {
+const FormulierCase C_Gevallen[] = {
     // n = N = 99999 with p = 0.5: the most counts each method shows
     // (dependent drawing for the hypergeometric method).
     {"BinomiaalFormule_n99999", {id_BinomiaalFormule, id_GE, 99999, 99999, 50000, 0.5L}},
@@ -75,9 +70,8 @@ int main(int argc, char** argv) {
   // Headless unless told otherwise.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  for (const TGeval& geval : C_Gevallen)
-    benchmark::RegisterBenchmark((std::string("Repaint/") + geval.Naam).c_str(), Repaint,
-                                 geval.Vorm)
+  for (const FormulierCase& geval : C_Gevallen)
+    benchmark::RegisterBenchmark((std::string("Repaint/") + geval.what).c_str(), Repaint, geval.f)
         ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -27,10 +27,8 @@ int main() {
       for (Extended p : ps)
         for (Extended a : alfas)
           for (T_Voorwaarde v : {T_Voorwaarde::KleinerGelijk, T_Voorwaarde::GroterGelijk}) {
-            std::vector<GrensGeval> gevallen = {
-                {m, m != 134, 99999, 0, 99999, p, T_Onbekend::k, o, v, a}};
-            for (Longint k : ks)
-              gevallen.push_back({m, m != 134, 0, k, 99999, p, T_Onbekend::n, o, v, a});
+            std::vector<GrensGeval> gevallen = {{m, 99999, 0, 99999, p, T_Onbekend::k, o, v, a}};
+            for (Longint k : ks) gevallen.push_back({m, 0, k, 99999, p, T_Onbekend::n, o, v, a});
             for (const GrensGeval& g : gevallen) {
               double best = 1e300;
               for (int r = 0; r < 3; ++r) {

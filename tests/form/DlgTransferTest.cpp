@@ -1,7 +1,6 @@
 #include <cstring>
 #include <random>
 
-#include "form/DlgLimits.h"
 #include "form/NumberText.h"
 #include "tests/form/FormFixture.h"
 
@@ -189,8 +188,9 @@ TEST_F(DlgExportTest, ArbitraryBuffers) {
     ASSERT_GE(w.Meth, id_BinomiaalFormule);
     ASSERT_LE(w.Meth, id_Hypergeometrisch);
     if (!ok) continue;
-    ASSERT_TRUE(w.n >= C_Min_n && w.n <= C_Max_n && w.k >= C_Min_k && w.k <= w.n);
-    ASSERT_TRUE(w.p >= C_Min_p && w.p <= C_Max_p);
+    // The form's own limits, written out: a change to the limits must show here.
+    ASSERT_TRUE(w.n >= 0 && w.n <= 99999 && w.k >= 0 && w.k <= w.n);
+    ASSERT_TRUE(w.p >= 0.0L && w.p <= 1.0L);
     w.DlgImport();
     const std::string_view shown = FieldText(Buf().Str_p);
     ASSERT_EQ(shown.size(), 7u);

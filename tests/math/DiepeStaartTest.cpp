@@ -12,53 +12,56 @@
 
 namespace {
 
+// The library's P(a <= X <= b) of one distribution.
+using Bereken = std::function<Extended(Longint, Longint)>;
+
+Bereken PoissonVan(Extended lambda) {
+  return [lambda](Longint a, Longint b) { return PoissonCumulatief(lambda, a, b); };
+}
+Bereken BinomiaalVan(Longint n, Extended p) {
+  return [n, p](Longint a, Longint b) { return BinomiaalCumulatief(n, a, b, p); };
+}
+Bereken HyperGeoVan(Longint N, Longint n, Longint M) {
+  return [N, n, M](Longint a, Longint b) { return HyperGeoCumulatief(N, n, M, a, b); };
+}
+
 struct Reeks {
   std::string wat;
   std::shared_ptr<hoog::Verdeling> ref;
-  // The library's P(k1 <= X <= k2).
-  std::function<Extended(Longint, Longint)> ours;
-  bool onder;  // the range 0..k, else k..n
+  Bereken ours;  // P(k1 <= X <= k2)
+  bool onder;    // the range 0..k, else k..n
   Longint n, van, tot, stap;
 };
 
 std::vector<Reeks> Reeksen() {
   const Extended half = 0.5L, een = 1;
-  auto poisson = [](Extended lambda) {
-    return [lambda](Longint a, Longint b) { return PoissonCumulatief(lambda, a, b); };
-  };
-  auto binom = [](Longint n, Extended p) {
-    return [n, p](Longint a, Longint b) { return BinomiaalCumulatief(n, a, b, p); };
-  };
-  auto hyper = [](Longint N, Longint n, Longint M) {
-    return [N, n, M](Longint a, Longint b) { return HyperGeoCumulatief(N, n, M, a, b); };
-  };
   const Extended l1 = 99998 * half, l2 = 99999 * een, l3 = 5000 * 0.01L;
   return {
       // An upper tail that runs from 10^-2400 through the subnormal range to 0,
       // and a lower one (the first two inputs once summed subnormal units).
-      {"Poisson(49999) P(X > k)", std::make_shared<hoog::Poisson>(l1), poisson(l1), false, 99998,
+      {"Poisson(49999) P(X > k)", std::make_shared<hoog::Poisson>(l1), PoissonVan(l1), false, 99998,
        79000, 99998, 89},
-      {"Poisson(99999) P(X <= k)", std::make_shared<hoog::Poisson>(l2), poisson(l2), true, 99999,
+      {"Poisson(99999) P(X <= k)", std::make_shared<hoog::Poisson>(l2), PoissonVan(l2), true, 99999,
        52000, 66000, 71},
-      {"Poisson(50) P(X > k)", std::make_shared<hoog::Poisson>(l3), poisson(l3), false, 5000, 1500,
-       5000, 13},
+      {"Poisson(50) P(X > k)", std::make_shared<hoog::Poisson>(l3), PoissonVan(l3), false, 5000,
+       1500, 5000, 13},
       {"Binomiaal(99999, 0.5) P(X >= k)", std::make_shared<hoog::Binomiaal>(99999, half),
-       binom(99999, half), false, 99999, 90000, 99999, 47},
+       BinomiaalVan(99999, half), false, 99999, 90000, 99999, 47},
       {"Binomiaal(99999, 0.3) P(X <= k)", std::make_shared<hoog::Binomiaal>(99999, 0.3L),
-       binom(99999, 0.3L), true, 99999, 0, 9000, 41},
+       BinomiaalVan(99999, 0.3L), true, 99999, 0, 9000, 41},
       {"Binomiaal(99999, 1e-300) P(X >= k)", std::make_shared<hoog::Binomiaal>(99999, 1e-300L),
-       binom(99999, 1e-300L), false, 99999, 1, 20, 1},
+       BinomiaalVan(99999, 1e-300L), false, 99999, 1, 20, 1},
       {"Binomiaal(99999, 2^-16445) P(X >= k)",
-       std::make_shared<hoog::Binomiaal>(99999, 0x1p-16445L), binom(99999, 0x1p-16445L), false,
-       99999, 1, 3, 1},
+       std::make_shared<hoog::Binomiaal>(99999, 0x1p-16445L), BinomiaalVan(99999, 0x1p-16445L),
+       false, 99999, 1, 3, 1},
       {"Binomiaal(3000, 1e-4940) P(X >= k)", std::make_shared<hoog::Binomiaal>(3000, 1e-4940L),
-       binom(3000, 1e-4940L), false, 3000, 1, 3, 1},
+       BinomiaalVan(3000, 1e-4940L), false, 3000, 1, 3, 1},
       {"HyperGeo(99999, 50000, 50000) P(X <= k)",
-       std::make_shared<hoog::HyperGeo>(99999, 50000, 50000), hyper(99999, 50000, 50000), true,
-       50000, 1000, 11000, 97},
+       std::make_shared<hoog::HyperGeo>(99999, 50000, 50000), HyperGeoVan(99999, 50000, 50000),
+       true, 50000, 1000, 11000, 97},
       {"HyperGeo(40000, 30000, 1000) P(X <= k)",
-       std::make_shared<hoog::HyperGeo>(40000, 30000, 1000), hyper(40000, 30000, 1000), true, 30000,
-       0, 600, 7},
+       std::make_shared<hoog::HyperGeo>(40000, 30000, 1000), HyperGeoVan(40000, 30000, 1000), true,
+       30000, 0, 600, 7},
   };
 }
 
@@ -88,7 +91,7 @@ TEST(DiepeStaart, RondHetMidden) {
   struct Geval {
     std::string wat;
     std::shared_ptr<hoog::Verdeling> ref;
-    std::function<Extended(Longint, Longint)> ours;
+    Bereken ours;
     Longint n;
     Extended mean, sd;
   };
@@ -96,7 +99,7 @@ TEST(DiepeStaart, RondHetMidden) {
     const Extended lambda = n * p;
     return Geval{"Poisson n=" + std::to_string(n),
                  std::make_shared<hoog::Poisson>(lambda),
-                 [lambda](Longint a, Longint b) { return PoissonCumulatief(lambda, a, b); },
+                 PoissonVan(lambda),
                  n,
                  lambda,
                  std::sqrt(lambda)};
@@ -104,7 +107,7 @@ TEST(DiepeStaart, RondHetMidden) {
   auto binom = [](Longint n, Extended p) {
     return Geval{"Binomiaal n=" + std::to_string(n),
                  std::make_shared<hoog::Binomiaal>(n, p),
-                 [n, p](Longint a, Longint b) { return BinomiaalCumulatief(n, a, b, p); },
+                 BinomiaalVan(n, p),
                  n,
                  n * p,
                  std::sqrt(n * p * (1 - p))};
@@ -113,7 +116,7 @@ TEST(DiepeStaart, RondHetMidden) {
     const Extended f = static_cast<Extended>(M) / N;
     return Geval{"HyperGeo N=" + std::to_string(N),
                  std::make_shared<hoog::HyperGeo>(N, n, M),
-                 [N, n, M](Longint a, Longint b) { return HyperGeoCumulatief(N, n, M, a, b); },
+                 HyperGeoVan(N, n, M),
                  n,
                  n * f,
                  std::sqrt(n * f * (1 - f) * (N - n) / (N - 1))};

@@ -20,7 +20,7 @@
 #include <QTimer>
 
 #include "core/T_MainWindow.h"
-#include "form/FormText.h"
+#include "form/NumberText.h"
 #include "form/T_MainDlgBuf.h"
 #include "tests/app/MainWindowFixture.h"
 
@@ -203,7 +203,8 @@ TEST_F(MonkeyTest, RandomEventsKeepTheFormWhole) {
     ASSERT_FALSE(p.contains("NAN") || p.contains("INF")) << p.toStdString();
     const auto* record = dynamic_cast<const T_MainWindow*>(G_Application.MainWindow);
     ASSERT_NE(record, nullptr);
-    ASSERT_EQ(p.toStdString(), FormRealText(record->kans));
+    // Against RealToText itself, not the form's quick rounding of it.
+    ASSERT_EQ(p.toStdString(), RealToText(record->kans, 7, 5, C_MaxRealStr));
     if (menu || (!modals_.empty() && modals_[0] == "fout")) {
       ASSERT_EQ(Typed(), before);
     }

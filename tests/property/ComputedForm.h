@@ -44,9 +44,12 @@ inline std::string ComputedFormFault(const T_MainWindow& w) {
 
   const std::string_view shown = FieldText(buf.Str_kans);
   if (shown.size() != 7) return "P is not shown in 7 characters";
-  if (shown != FormRealText(w.kans)) return "P shown is not kans";
+  // Against RealToText itself, not the form's quick rounding of it.
+  if (shown != RealToText(w.kans, C_MaxRealStr, C_RealDecimals, C_MaxRealStr))
+    return "P shown is not kans";
   if (FieldText(buf.Str_n) != FormLongText(w.n) || FieldText(buf.Str_k) != FormLongText(w.k) ||
-      FieldText(buf.Str_Npop) != FormLongText(w.Npop) || FieldText(buf.Str_p) != FormRealText(w.p))
+      FieldText(buf.Str_Npop) != FormLongText(w.Npop) ||
+      FieldText(buf.Str_p) != RealToText(w.p, C_MaxRealStr, C_RealDecimals, C_MaxRealStr))
     return "inputs are not shown in their canonical texts";
   return {};
 }
