@@ -13,8 +13,8 @@ constexpr Extended C_Marge = 1e-9L;
 
 // A value in 0..1 (p, and P of every exact method) away from a tie is
 // rounded here, to the text RealToText gives: its exact decimal conversion
-// takes about 1.6 us, and up to 70 us deep in a tail, and a table of the
-// "Verdeling" window holds up to 300000 values.
+// takes about 1 us, and a table of the "Verdeling" window holds up to
+// 300000 values.
 std::string FormRealText(Extended Value) {
   static_assert(C_RealDecimals == 5 && C_MaxRealStr == 7, "the quick form is 0.ddddd");
   if (Value >= 0 && Value <= 1) {

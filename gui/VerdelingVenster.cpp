@@ -37,11 +37,17 @@ const TFilter& FilterVan(TSoortBestand Soort) {
   return C_Filters[0];
 }
 
+// The filter shown as Tekst, or null.
+const TFilter* FilterMetTekst(const QString& Tekst) {
+  for (const TFilter& filter : C_Filters)
+    if (Tekst == QString::fromUtf8(filter.Tekst)) return &filter;
+  return nullptr;
+}
+
 }  // namespace
 
 TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
     : TQtWindow(Owner, Object),
-      object_(Object),
       tabs_(new QTabWidget(this)),
       grafiek_(new TGrafiekWidget),
       model_(new TTabelModel(this)),
@@ -76,7 +82,11 @@ TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
 TVerdelingVenster::~TVerdelingVenster() = default;
 
 void TVerdelingVenster::Refresh() {
-  inhoud_ = std::make_shared<const T_Inhoud>(VerdelingInhoud(object_->Berekening()));
+  // The window's object is the T_VerdelingWindow it was made for, until
+  // it detaches.
+  const auto* object = static_cast<const T_VerdelingWindow*>(Object());
+  if (!object) return;
+  inhoud_ = std::make_shared<const T_Inhoud>(VerdelingInhoud(object->Berekening()));
   grafiek_->ToonInhoud(inhoud_);
   model_->ToonInhoud(inhoud_);
   tabel_->ToonRijVanK();
@@ -95,17 +105,15 @@ void TVerdelingVenster::OpslaanAls() {
   dialog.selectNameFilter(QString::fromUtf8(proposed.Tekst));
   dialog.setDefaultSuffix(QString::fromUtf8(proposed.Extensie));
   connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& Chosen) {
-    for (const TFilter& filter : C_Filters)
-      if (Chosen == QString::fromUtf8(filter.Tekst))
-        dialog.setDefaultSuffix(QString::fromUtf8(filter.Extensie));
+    if (const TFilter* filter = FilterMetTekst(Chosen))
+      dialog.setDefaultSuffix(QString::fromUtf8(filter->Extensie));
   });
   const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   // The window becomes the active one again, with its focus where it was.
   activateWindow();
   if (!chosen) return;
-  TSoortBestand soort = proposed.Soort;
-  for (const TFilter& filter : C_Filters)
-    if (dialog.selectedNameFilter() == QString::fromUtf8(filter.Tekst)) soort = filter.Soort;
+  const TFilter* filter = FilterMetTekst(dialog.selectedNameFilter());
+  const TSoortBestand soort = filter ? filter->Soort : proposed.Soort;
   const QString path = dialog.selectedFiles().constFirst();
   SlaOp(path, SoortVanNaam(path, soort));
 }

@@ -38,7 +38,6 @@ class TVerdelingVenster final : public TQtWindow {
   TMethodenWidget* Methoden() const { return methoden_; }
 
  private:
-  T_VerdelingWindow* object_;
   std::shared_ptr<const T_Inhoud> inhoud_;
   QTabWidget* tabs_;
   TGrafiekWidget* grafiek_;

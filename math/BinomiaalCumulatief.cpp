@@ -24,8 +24,8 @@ struct BinomialeVerdeling {
     rTerug = p > 0 ? q / p : 0;
     lo = 0;
     hi = n;
-    const Extended t = static_cast<Longint>((static_cast<Extended>(n) + 1) * p);  // >= 0: the floor
-    top = t < n ? static_cast<Longint>(t) : n;
+    // (n + 1) p >= 0: the cast is the floor.
+    top = std::min(static_cast<Longint>((static_cast<Extended>(n) + 1) * p), n);
     sd = std::sqrt(n * p * q);
   }
   Longint rechteStappen(Longint i) const {

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest/QTest>
+#include <initializer_list>
 
 #include "app/T_Application.h"
 #include "core/T_Codes.h"
@@ -74,6 +75,16 @@ class MainWindowTest : public ::testing::Test {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, Text);
+  }
+  // Fills in n, k and p, clicks the buttons Choices (function, method, ...)
+  // and "Bereken".
+  void Bereken(const QString& N, const QString& K, const QString& P,
+               std::initializer_list<int> Choices = {}) {
+    Type(id_n, N);
+    Type(id_k, K);
+    Type(id_p, P);
+    for (int id : Choices) QTest::mouseClick(Button(id), Qt::LeftButton);
+    QTest::mouseClick(Button(id_Bereken), Qt::LeftButton);
   }
   // Chooses the menu item with this text.
   void Menu(const char* ItemText) {

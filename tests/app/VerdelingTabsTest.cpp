@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <optional>
+#include <utility>
 
 #include "core/T_MainWindow.h"
 #include "gui/GrafiekWidget.h"
@@ -33,12 +34,7 @@ class VerdelingTabsTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    Type(id_n, "50");
-    Type(id_k, "20");
-    Type(id_p, "0.4");
-    QTest::mouseClick(Button(id_LE), Qt::LeftButton);
-    QTest::mouseClick(Button(id_BinomiaalNormaal), Qt::LeftButton);
-    QTest::mouseClick(Button(id_Bereken), Qt::LeftButton);
+    Bereken("50", "20", "0.4", {id_LE, id_BinomiaalNormaal});
     Menu("&Grafiek en tabel");
     auto* main = dynamic_cast<T_MainWindow*>(G_Application.MainWindow);
     ASSERT_NE(main, nullptr);
@@ -86,12 +82,7 @@ TEST_F(VerdelingTabsTest, TableHighlightsKAndCopiesTheSelectedRowsTabSeparated) 
 // 99999. The row of k is in view and Ctrl+A, Ctrl+C copies every row.
 TEST_F(VerdelingTabsTest, TableOfAHundredThousandRows) {
   Activate(Window);
-  Type(id_n, "99999");
-  Type(id_k, "0");
-  Type(id_p, "1");
-  QTest::mouseClick(Button(id_LT), Qt::LeftButton);
-  QTest::mouseClick(Button(id_PoissonNormaal), Qt::LeftButton);
-  QTest::mouseClick(Button(id_Bereken), Qt::LeftButton);
+  Bereken("99999", "0", "1", {id_LT, id_PoissonNormaal});
   Activate(Venster);
   Venster->Tabs()->setCurrentWidget(Venster->Tabel());
   TTabelView* view = Venster->Tabel();
@@ -252,21 +243,16 @@ TEST_F(VerdelingTabsTest, SavesScreenshots) {
   const QString dir = QStringLiteral(KVT_SCREENSHOT_DIR);
   QDir().mkpath(dir);
   const QString scale = Venster->devicePixelRatioF() > 1 ? QStringLiteral("@2x") : QString();
-  for (const char* tab : {"grafiek", "tabel", "methoden"}) {
-    QWidget* page = std::string(tab) == "grafiek" ? static_cast<QWidget*>(Venster->Grafiek())
-                    : std::string(tab) == "tabel" ? static_cast<QWidget*>(Venster->Tabel())
-                                                  : static_cast<QWidget*>(Venster->Methoden());
+  const std::pair<const char*, QWidget*> tabs[] = {{"grafiek", Venster->Grafiek()},
+                                                   {"tabel", Venster->Tabel()},
+                                                   {"methoden", Venster->Methoden()}};
+  for (const auto& [tab, page] : tabs) {
     Venster->Tabs()->setCurrentWidget(page);
     EXPECT_TRUE(Venster->grab().save(dir + "/verdeling-" + tab + scale + ".png"));
   }
   // Many more counts than pixels: the bars join into an outline.
   Activate(Window);
-  Type(id_n, "99999");
-  Type(id_k, "50100");
-  Type(id_p, "0.5");
-  QTest::mouseClick(Button(id_GE), Qt::LeftButton);
-  QTest::mouseClick(Button(id_BinomiaalFormule), Qt::LeftButton);
-  QTest::mouseClick(Button(id_Bereken), Qt::LeftButton);
+  Bereken("99999", "50100", "0.5", {id_GE, id_BinomiaalFormule});
   Venster->Tabs()->setCurrentWidget(Venster->Grafiek());
   EXPECT_TRUE(Venster->grab().save(dir + "/verdeling-grafiek-omtrek" + scale + ".png"));
 }

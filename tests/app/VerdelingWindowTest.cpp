@@ -36,12 +36,6 @@ class VerdelingWindowTest : public MainWindowTest {
     TVerdelingVenster* venster = Venster();
     return venster && venster->Inhoud() ? venster->Inhoud()->berekening : T_Berekening{};
   }
-  void Compute(const QString& N, const QString& K, const QString& P) {
-    Type(id_n, N);
-    Type(id_k, K);
-    Type(id_p, P);
-    QTest::mouseClick(Button(id_Bereken), Qt::LeftButton);
-  }
 };
 
 enum class OpenBy { Mouse, Keyboard };
@@ -89,7 +83,7 @@ TEST_P(OpenVerdelingTest, OpensOneModelessWindowBesideTheForm) {
   EXPECT_EQ(tabs->tabText(2), "Methoden");
 
   Activate(Window);
-  Compute("10", "3", "0.5");
+  Bereken("10", "3", "0.5");
   EXPECT_EQ(Text(id_kans), "0.11719");
   Open();
   EXPECT_EQ(Verdeling(), window);
@@ -128,7 +122,7 @@ TEST_F(VerdelingWindowTest, FollowsEverySuccessfulComputationAndNoFailedOne) {
   EXPECT_EQ(Shown().Meth, C_DflMeth);
 
   Activate(Window);
-  Compute("10", "3", "0.5");
+  Bereken("10", "3", "0.5");
   EXPECT_EQ(Shown().n, 10);
   EXPECT_EQ(Shown().k, 3);
   EXPECT_EQ(Venster()->Inhoud()->tabel.size(), 11u);
@@ -145,7 +139,7 @@ TEST_F(VerdelingWindowTest, FollowsEverySuccessfulComputationAndNoFailedOne) {
   ASSERT_EQ(Verdeling(), nullptr);
   Activate(Window);
   QTest::mouseClick(Button(id_Zoek), Qt::LeftButton);
-  Compute("40", "12", "0.5");
+  Bereken("40", "12", "0.5");
   QTest::mouseClick(Button(id_GT), Qt::LeftButton);
   Type(id_n, "xyz");
   OnModal([](QWidget* Box) { QTest::keyClick(Box, Qt::Key_Return); });
