@@ -15,10 +15,7 @@
 
 #include "tests/fuzz/FuzzCheck.h"
 #include "tools/kvt-calc/Args.h"
-#include "tools/kvt-calc/Grens.h"
-#include "tools/kvt-calc/Methoden.h"
-#include "tools/kvt-calc/Single.h"
-#include "tools/kvt-calc/Tabel.h"
+#include "tools/kvt-calc/Run.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   std::vector<std::string> args{"kvt-calc"};
@@ -44,11 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   }
   if (opts.Help || opts.Version || opts.Batch) return 0;
 
+  std::istringstream in;
   std::ostringstream out, err;
+  const int status = RunOptions(opts, in, out, err);
   static const std::set<std::string> messages = {"n ongeldig\n", "k ongeldig\n", "p ongeldig\n",
                                                  "N ongeldig\n", "α ongeldig\n"};
   if (opts.Grens.Onbekend) {
-    const int status = RunGrensSingle(opts.Input, opts.Grens, opts.Precies, out, err);
     if (status == 2)
       FUZZ_CHECK(out.str().empty() && messages.count(err.str()), "status 2 with '%s' and '%s'",
                  out.str().c_str(), err.str().c_str());
@@ -59,9 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                  "status %d, '%s', '%s'", status, out.str().c_str(), err.str().c_str());
     return 0;
   }
-  const int status = opts.Tabel      ? RunTabel(opts, out, err)
-                     : opts.Methoden ? RunMethoden(opts, out, err)
-                                     : RunSingle(opts, out, err);
   if (status == 2) {
     FUZZ_CHECK(out.str().empty() && messages.count(err.str()), "status 2 with '%s' and '%s'",
                out.str().c_str(), err.str().c_str());

@@ -76,14 +76,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, KvtCalcGrens, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KvtCalcGrensUsage, OptionsThatDoNotGoTogether) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"--alfa", "0.1"},
-                                               {"--grens", "x"},
-                                               {"--grens", "k", "--alle"},
-                                               {"--grens", "k", "--batch"},
-                                               {"--grens", "k", "--voorwaarde", "lt"}}) {
-    const ProgramRun run = RunProgram(KVT_CALC, args);
-    EXPECT_EQ(run.Status, 64) << args.back();
+  struct Usage {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Usage kUsages[] = {
+      {{"--alfa", "0.1"}, "kvt-calc: --voorwaarde en --alfa horen bij --grens\n"},
+      {{"--grens", "x"}, "kvt-calc: onbekende grens: x\n"},
+      {{"--grens", "k", "--alle"},
+       "kvt-calc: --grens gaat niet samen met --alle, --tabel of --methoden\n"},
+      {{"--grens", "k", "--batch"},
+       "kvt-calc: --batch neemt grens, voorwaarde en alfa uit de CSV\n"},
+      {{"--grens", "k", "--voorwaarde", "lt"}, "kvt-calc: onbekende voorwaarde: lt\n"},
+  };
+  for (const Usage& u : kUsages) {
+    const ProgramRun run = RunProgram(KVT_CALC, u.args);
+    EXPECT_EQ(run.Status, 64) << u.message;
     EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err.substr(0, std::string(u.message).size()), u.message);
   }
 }
 

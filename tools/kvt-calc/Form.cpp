@@ -32,3 +32,10 @@ FormResult RunForm(const FormInput& Input) {
   result.Berekening.NGelezen = !w.OptOnafh || Input.Meth.value_or(C_DflMeth) == id_Hypergeometrisch;
   return result;
 }
+
+std::optional<FormResult> RunFormOrReport(const FormInput& Input, std::ostream& Err) {
+  FormResult r = RunForm(Input);
+  if (r.Ok) return r;
+  Err << r.Message << '\n';
+  return std::nullopt;
+}

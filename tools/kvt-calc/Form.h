@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "base/KVTTypes.h"
@@ -26,3 +27,7 @@ struct FormResult {
 // and the method is not the hypergeometric one), like any other text
 // there. The first bad field in the order n, k, p, N gives the message.
 FormResult RunForm(const FormInput& Input);
+
+// RunForm for a single run: a refused form's message goes to Err and
+// nothing comes back.
+std::optional<FormResult> RunFormOrReport(const FormInput& Input, std::ostream& Err);

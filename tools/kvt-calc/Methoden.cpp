@@ -88,12 +88,9 @@ std::string MethodenCsv(const T_Methoden& M) {
 }
 
 int RunMethoden(const Options& Opts, std::ostream& Out, std::ostream& Err) {
-  const FormResult r = RunForm(Opts.Input);
-  if (!r.Ok) {
-    Err << r.Message << '\n';
-    return 2;
-  }
-  const T_Methoden m = Methoden(r.Berekening);
-  Out << (Opts.Csv ? MethodenCsv(m) : MethodenTekst(m, r.Berekening.Oper));
+  const std::optional<FormResult> r = RunFormOrReport(Opts.Input, Err);
+  if (!r) return 2;
+  const T_Methoden m = Methoden(r->Berekening);
+  Out << (Opts.Csv ? MethodenCsv(m) : MethodenTekst(m, r->Berekening.Oper));
   return 0;
 }

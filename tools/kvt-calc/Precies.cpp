@@ -76,13 +76,16 @@ std::string PreciesText(Extended Value) {
   const std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(f, 64));
   const int e = exp2 - 64;
   int d = static_cast<int>(std::floor(std::log10(grootte)));
+  // Powers of five below 5^(64 * 80) cover every d a long double has, with
+  // room for the guess to move by one.
+  if (21 - d >= 64 * 80 || d - 19 >= 64 * 80) return ViaSnprintf(Value);
   const Quad onder = 1e20, boven = 1e21;
   Quad y = Scaled(m, e, d);
   if (y >= boven)
     y = Scaled(m, e, ++d);
   else if (y >= 0 && y < onder)
     y = Scaled(m, e, --d);
-  if (!(y >= onder && y < boven) || d + 20 > 64 * 80 || 20 - d > 64 * 80) return ViaSnprintf(Value);
+  if (!(y >= onder && y < boven)) return ViaSnprintf(Value);
   U128 digits = static_cast<U128>(y);
   const Quad rest = y - static_cast<Quad>(digits);
   if (rest > Quad(0.5) - Quad(1e-6) && rest < Quad(0.5) + Quad(1e-6)) return ViaSnprintf(Value);

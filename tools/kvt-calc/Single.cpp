@@ -7,14 +7,11 @@
 
 int RunSingle(const Options& Opts, std::ostream& Out, std::ostream& Err) {
   if (!Opts.Alle) {
-    const FormResult r = RunForm(Opts.Input);
-    if (!r.Ok) {
-      Err << r.Message << '\n';
-      return 2;
-    }
-    Out << "P = " << r.Str_kans << '\n';
-    if (Opts.Precies) Out << "P_precies = " << PreciesText(r.kans) << '\n';
-    Out << "methode: " << MethodeLabel(r.Meth) << '\n';
+    const std::optional<FormResult> r = RunFormOrReport(Opts.Input, Err);
+    if (!r) return 2;
+    Out << "P = " << r->Str_kans << '\n';
+    if (Opts.Precies) Out << "P_precies = " << PreciesText(r->kans) << '\n';
+    Out << "methode: " << MethodeLabel(r->Meth) << '\n';
     return 0;
   }
 
@@ -25,16 +22,13 @@ int RunSingle(const Options& Opts, std::ostream& Out, std::ostream& Err) {
   for (int oper = id_LT; oper <= id_GT; ++oper) {
     FormInput in = Opts.Input;
     in.Oper = T_Oper(oper);
-    const FormResult r = RunForm(in);
-    if (!r.Ok) {
-      Err << r.Message << '\n';
-      return 2;
-    }
+    const std::optional<FormResult> r = RunFormOrReport(in, Err);
+    if (!r) return 2;
     const char* label = RelatieLabel(T_Oper(oper));
-    lines.append(label).append(" = ").append(r.Str_kans).append("\n");
+    lines.append(label).append(" = ").append(r->Str_kans).append("\n");
     if (Opts.Precies)
-      lines.append(label).append(" precies = ").append(PreciesText(r.kans)).append("\n");
-    meth = r.Meth;
+      lines.append(label).append(" precies = ").append(PreciesText(r->kans)).append("\n");
+    meth = r->Meth;
   }
   Out << lines << "methode: " << MethodeLabel(meth) << '\n';
   return 0;

@@ -5,12 +5,8 @@
 #include <string>
 
 #include "tools/kvt-calc/Args.h"
-#include "tools/kvt-calc/Batch.h"
-#include "tools/kvt-calc/Grens.h"
 #include "tools/kvt-calc/Help.h"
-#include "tools/kvt-calc/Methoden.h"
-#include "tools/kvt-calc/Single.h"
-#include "tools/kvt-calc/Tabel.h"
+#include "tools/kvt-calc/Run.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
@@ -28,10 +24,5 @@ int main(int argc, char** argv) {
     std::cout << C_VersionText;
     return 0;
   }
-  if (opts.Batch) return RunBatch(std::cin, std::cout, std::cerr);
-  if (opts.Tabel) return RunTabel(opts, std::cout, std::cerr);
-  if (opts.Methoden) return RunMethoden(opts, std::cout, std::cerr);
-  if (opts.Grens.Onbekend)
-    return RunGrensSingle(opts.Input, opts.Grens, opts.Precies, std::cout, std::cerr);
-  return RunSingle(opts, std::cout, std::cerr);
+  return RunOptions(opts, std::cin, std::cout, std::cerr);
 }
