@@ -8,9 +8,9 @@
 #include <string>
 
 #include "base/KVTTypes.h"
+#include "core/Berekening.h"
 #include "core/T_Codes.h"
 #include "form/FillDlgBuf.h"
-#include "verdeling/Berekening.h"
 
 struct FormResult {
   bool Ok = false;
