@@ -17,7 +17,8 @@ constexpr Extended C_Marge = 1e-9L;
 // 300000 values.
 std::string FormRealText(Extended Value) {
   static_assert(C_RealDecimals == 5 && C_MaxRealStr == 7, "the quick form is 0.ddddd");
-  if (Value >= 0 && Value <= 1) {
+  // -0 keeps its sign as RealToText writes it, so it takes the exact way.
+  if (!std::signbit(Value) && Value <= 1) {
     const Extended y = Value * 100000;
     const Extended heel = std::floor(y);
     const Extended rest = y - heel;

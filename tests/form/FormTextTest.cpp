@@ -16,7 +16,7 @@ TEST(FormRealText, SameTextAsRealToText) {
   const Extended kleinst = std::numeric_limits<Extended>::denorm_min();
   std::vector<Extended> waarden = {0,         kleinst,  1e-3000L,   0.000004L, 0.0000049999L,
                                    0.000005L, 0.5L,     0.12345L,   0.999995L, 0.999996L,
-                                   1,         -kleinst, -0.000001L, 1.5L};
+                                   1,         -kleinst, -0.000001L, 1.5L,      -0.0L};
   // Ties of the fifth decimal and their neighbours.
   for (Extended t : {0.000005L, 0.123455L, 0.5L, 0.999995L, 0.000015L}) {
     waarden.push_back(t);
