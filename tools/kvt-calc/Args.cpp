@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "tools/kvt-calc/Grafiek.h"
 #include "tools/kvt-calc/GrensArgs.h"
 #include "tools/kvt-calc/Names.h"
 #include "tools/kvt-calc/VerdelingArgs.h"
@@ -102,6 +103,13 @@ bool ParseArgs(int argc, const char* const* argv, Options& Opts, std::string& Er
         arg, [&](std::string_view& v) { return args.Value(arg, v, Error); }, Opts.Grens, Error);
     if (grens == GrensArg::Failed) return false;
     if (grens == GrensArg::Taken) continue;
+    if (arg == "--grafiek") {
+      std::string_view file;
+      if (!args.Value(arg, file, Error)) return false;
+      Opts.GrafiekGegeven = true;
+      Opts.Grafiek = std::string(file);
+      continue;
+    }
     const Read form = ReadFormOption(arg, args, Opts.Input, Error);
     if (form == Read::Failed) return false;
     if (form == Read::Taken) {
@@ -123,5 +131,5 @@ bool ParseArgs(int argc, const char* const* argv, Options& Opts, std::string& Er
     Error = "--batch neemt alle invoer uit de CSV en geen andere opties";
     return false;
   }
-  return CheckVerdelingOptions(Opts, Error);
+  return CheckGrafiekOption(Opts, Error) && CheckVerdelingOptions(Opts, Error);
 }

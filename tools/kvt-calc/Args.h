@@ -15,6 +15,9 @@ struct Options {
   bool Tabel = false;     // the table of the distribution as CSV
   bool Methoden = false;  // every method side by side
   bool Csv = false;       // --methoden as CSV
+  // --grafiek FILE: the chart as SVG into FILE.
+  bool GrafiekGegeven = false;
+  std::string Grafiek;
   bool Help = false;
   bool Version = false;
 };

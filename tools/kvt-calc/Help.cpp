@@ -7,6 +7,7 @@ const char* const C_UsageText =
     "                  [--grens k|n [--voorwaarde le|ge] [--alfa TEKST]]\n"
     "         kvt-calc [formulier] --tabel\n"
     "         kvt-calc [formulier] --methoden [--csv]\n"
+    "         kvt-calc [formulier] --grafiek BESTAND.svg\n"
     "         kvt-calc --batch < invoer.csv\n"
     "         kvt-calc --help | --version\n";
 
@@ -44,6 +45,9 @@ const char* const C_HelpText =
     "                  \"Zoek methode\" met de regel die besliste\n"
     "  --csv           --methoden als CSV; kopregel:\n"
     "                  methode,lt,le,eq,ge,gt,verschil,zoek,gebruikt,toelichting\n"
+    "  --grafiek F     de grafiek van het venster \"Verdeling\" als SVG in\n"
+    "                  bestand F (800 x 500 pixels); F wordt pas vervangen als\n"
+    "                  de hele tekening geschreven is\n"
     "  --batch         CSV van stdin naar stdout; de kopregel noemt de kolommen,\n"
     "                  in elke volgorde, uit n,N,k,p,relatie,methode,\n"
     "                  onafhankelijk,zoek,grens,voorwaarde,alfa\n"
@@ -59,6 +63,7 @@ const char* const C_HelpText =
     "\n"
     "Uitvoer: \"P = 0.58810\" en \"methode: ...\" (de gebruikte methode).\n"
     "Afsluitcode: 0 goed, 1 geen grens gevonden (--grens), 2 ongeldige\n"
-    "invoer (de melding op stderr), 64 verkeerd gebruik.\n";
+    "invoer (de melding op stderr), 64 verkeerd gebruik, 73 bestand niet\n"
+    "geschreven (--grafiek).\n";
 
 const char* const C_VersionText = "KVT v1.0\n";
