@@ -5,9 +5,12 @@
 // field. --tabel and --methoden end the same way, their output without INF
 // or NAN. With --grens the search ends with status 0 or 1 and an answer
 // without NAN or INF, or with status 2 and the message for alpha or the
-// bad field.
+// bad field. --grafiek takes the next argument as its file, whatever it
+// is; the chart is drawn into a string instead of the file: an SVG
+// document without NaN or infinity, or the form's message.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,6 +18,7 @@
 
 #include "tests/fuzz/FuzzCheck.h"
 #include "tools/kvt-calc/Args.h"
+#include "tools/kvt-calc/Grafiek.h"
 #include "tools/kvt-calc/Run.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -41,11 +45,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   }
   if (opts.Help || opts.Version || opts.Batch) return 0;
 
+  static const std::set<std::string> messages = {"n ongeldig\n", "k ongeldig\n", "p ongeldig\n",
+                                                 "N ongeldig\n", "α ongeldig\n"};
+  if (opts.GrafiekGegeven) {
+    std::size_t given = 0;
+    while (given < args.size() && args[given] != "--grafiek") ++given;
+    FUZZ_CHECK(given + 1 < args.size() && opts.Grafiek == args[given + 1] && !opts.Grafiek.empty(),
+               "--grafiek took '%s'", opts.Grafiek.c_str());
+    std::ostringstream err;
+    const std::optional<std::string> svg = GrafiekVoorFormulier(opts.Input, err);
+    if (!svg) {
+      FUZZ_CHECK(messages.count(err.str()), "no chart with '%s'", err.str().c_str());
+      return 0;
+    }
+    FUZZ_CHECK(err.str().empty() && svg->rfind("<?xml", 0) == 0 &&
+                   svg->find("</svg>\n") == svg->size() - 7 &&
+                   svg->find("nan") == std::string::npos && svg->find("inf") == std::string::npos,
+               "chart '%s'", svg->c_str());
+    return 0;
+  }
+
   std::istringstream in;
   std::ostringstream out, err;
   const int status = RunOptions(opts, in, out, err);
-  static const std::set<std::string> messages = {"n ongeldig\n", "k ongeldig\n", "p ongeldig\n",
-                                                 "N ongeldig\n", "α ongeldig\n"};
   if (opts.Grens.Onbekend) {
     if (status == 2)
       FUZZ_CHECK(out.str().empty() && messages.count(err.str()), "status 2 with '%s' and '%s'",
