@@ -48,10 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   static const std::set<std::string> messages = {"n ongeldig\n", "k ongeldig\n", "p ongeldig\n",
                                                  "N ongeldig\n", "α ongeldig\n"};
   if (opts.GrafiekGegeven) {
-    std::size_t given = 0;
-    while (given < args.size() && args[given] != "--grafiek") ++given;
-    FUZZ_CHECK(given + 1 < args.size() && opts.Grafiek == args[given + 1] && !opts.Grafiek.empty(),
-               "--grafiek took '%s'", opts.Grafiek.c_str());
+    // The value after one of the --grafiek given (the last one counts).
+    bool taken = false;
+    for (std::size_t i = 1; i + 1 < args.size(); ++i)
+      taken = taken || (args[i] == "--grafiek" && args[i + 1] == opts.Grafiek);
+    FUZZ_CHECK(taken && !opts.Grafiek.empty(), "--grafiek took '%s'", opts.Grafiek.c_str());
     std::ostringstream err;
     const std::optional<std::string> svg = GrafiekVoorFormulier(opts.Input, err);
     if (!svg) {
