@@ -14,13 +14,13 @@
 #include <map>
 #include <vector>
 
+#include "app/T_VerdelingWindow.h"
 #include "core/T_MainWindow.h"
 #include "gui/GrafiekWidget.h"
 #include "gui/Opslaan.h"
 #include "gui/VerdelingVenster.h"
 #include "tests/app/MainWindowFixture.h"
 #include "verdeling/Inhoud.h"
-#include "verdeling/T_VerdelingWindow.h"
 
 namespace {
 

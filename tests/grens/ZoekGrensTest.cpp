@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/ZoekGrens.h"
 #include "core/T_MainWindow.h"
-#include "grens/ZoekGrens.h"
 #include "resources/ResourceIds.h"
 #include "tests/grens/GrensReferentie.h"
 

@@ -1,10 +1,10 @@
 #include "tools/kvt-calc/Grens.h"
 
+#include "app/ZoekGrens.h"
 #include "core/T_MainWindow.h"
 #include "form/T_MainDlgBuf.h"
 #include "grens/LeesAlfa.h"
 #include "grens/LeesGrensInvoer.h"
-#include "grens/ZoekGrens.h"
 #include "resources/ResourceIds.h"
 #include "tools/kvt-calc/Precies.h"
 

@@ -1,9 +1,9 @@
-#include "grens/ZoekGrens.h"
+#include "app/ZoekGrens.h"
 
 #include <algorithm>
 
+#include "app/GrensKans.h"
 #include "form/DlgLimits.h"
-#include "grens/GrensKans.h"
 #include "grens/GrensRichting.h"
 #include "grens/GrensTekst.h"
 

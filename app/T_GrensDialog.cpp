@@ -1,10 +1,10 @@
-#include "grens/T_GrensDialog.h"
+#include "app/T_GrensDialog.h"
 
+#include "app/ZoekGrens.h"
 #include "form/FieldText.h"
 #include "form/FormText.h"
 #include "grens/LeesAlfa.h"
 #include "grens/LeesGrensInvoer.h"
-#include "grens/ZoekGrens.h"
 #include "platform/MessageBox.h"
 #include "platform/TControls.h"
 #include "platform/TWindowSystem.h"
