@@ -61,4 +61,6 @@ const char* const C_HelpText =
     "Afsluitcode: 0 goed, 1 geen grens gevonden (--grens), 2 ongeldige\n"
     "invoer (de melding op stderr), 64 verkeerd gebruik.\n";
 
-const char* const C_VersionText = "KVT v1.0\n";
+const char* const C_VersionText = "kvt-calc (Kansberekening) " KVT_VERSION "\n"
+                                  "Copyright (c) 2026 The Kansberekening developers\n"
+                                  "Licentie: MIT; dit is vrije software, zonder enige garantie.\n";
