@@ -2,7 +2,10 @@
 // gives the arguments. Wrong usage gives a reason; a single computation
 // ends with status 0 and every P shown in 7 characters as a finite value,
 // or with status 2 and exactly one line, the form's message for the bad
-// field. --tabel and --methoden end the same way, their output without INF
+// field with its reason. Long options also take "=value". A batch (its
+// file named by an operand, "--batch=FILE" or after "--") reads the last
+// argument as its CSV and ends with 0, 2 or 64, with a message exactly
+// when not 0. --tabel and --methoden end the same way, their output without INF
 // or NAN. With --grens the search ends with status 0 or 1 and an answer
 // without NAN or INF, or with status 2 and the message for alpha or the
 // bad field. --grafiek takes the next argument as its file, whatever it
@@ -43,7 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     FUZZ_CHECK(!error.empty(), "wrong usage without a reason");
     return 0;
   }
-  if (opts.Help || opts.Version || opts.Batch) return 0;
+  if (opts.Help || opts.Version) return 0;
+  FUZZ_CHECK(!opts.BatchFile || opts.Batch, "a file without --batch");
+
+  // The batch's file is only named here: the rows come from the last
+  // argument, so that "--batch=FILE", operands and "--" meet any CSV.
+  if (opts.Batch) {
+    std::istringstream rows(args.back());
+    std::ostringstream out, err;
+    const int status = RunOptions(opts, rows, out, err);
+    FUZZ_CHECK(status == 0 || status == 2 || status == 64, "batch status %d", status);
+    FUZZ_CHECK((status == 0) == err.str().empty(), "batch status %d with '%s'", status,
+               err.str().c_str());
+    return 0;
+  }
 
   static const std::set<std::string> messages = {"n ongeldig\n", "k ongeldig\n", "p ongeldig\n",
                                                  "N ongeldig\n", "α ongeldig\n"};
@@ -69,6 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   std::istringstream in;
   std::ostringstream out, err;
   const int status = RunOptions(opts, in, out, err);
+  static const std::set<std::string> messages = {
+      "kvt-calc: n ongeldig: n moet een geheel getal tussen 0 en 99999 zijn\n",
+      "kvt-calc: k ongeldig: k moet een geheel getal tussen 0 en n zijn\n",
+      "kvt-calc: p ongeldig: p moet tussen 0 en 1 liggen\n",
+      "kvt-calc: N ongeldig: N moet een geheel getal tussen n en 2147483647 zijn\n",
+      "kvt-calc: α ongeldig: α moet tussen 0 en 1 liggen\n"};
   if (opts.Grens.Onbekend) {
     if (status == 2)
       FUZZ_CHECK(out.str().empty() && messages.count(err.str()), "status 2 with '%s' and '%s'",
