@@ -1,8 +1,6 @@
-#include "verdeling/Verhoudingen.h"
-
 #include "math/KVTMath.h"
 
-T_Verhoudingen::T_Verhoudingen(const T_Verdeling& V)
+T_Verhoudingen::T_Verhoudingen(const T_Kansverdeling& V)
     : soort_(V.soort),
       n_(V.n),
       r_(0),
@@ -20,28 +18,24 @@ T_Verhoudingen::T_Verhoudingen(const T_Verdeling& V)
   }
 }
 
+// The counts enter as exact Extended values; each ratio is one quotient of
+// counts times r (binomial), or one quotient of two products.
 Extended T_Verhoudingen::Omhoog(Longint i) const {
   const Extended x = i;
   switch (soort_) {
+    case T_Soort::Binomiaal: return (n_ - x) / (x + 1) * r_;
     case T_Soort::Poisson: return lambda_ / (x + 1);
     case T_Soort::HyperGeo: return ((M_ - x) * (n_ - x)) / ((x + 1) * (vrij_ + x + 1));
-    default: return (n_ - x) / (x + 1) * r_;
   }
+  return 0;
 }
 
 Extended T_Verhoudingen::Omlaag(Longint i) const {
   const Extended x = i;
   switch (soort_) {
-    case T_Soort::Poisson: return x / lambda_;
+    case T_Soort::Binomiaal: return x / (n_ - x + 1) * rTerug_;
+    case T_Soort::Poisson: return lambda_ > 0 ? x / lambda_ : 0;
     case T_Soort::HyperGeo: return (x * (vrij_ + x)) / ((M_ - x + 1) * (n_ - x + 1));
-    default: return x / (n_ - x + 1) * rTerug_;
   }
-}
-
-Extended Term(const T_Verdeling& V, Longint i) {
-  switch (V.soort) {
-    case T_Soort::Poisson: return Poisson(V.lambda, i);
-    case T_Soort::HyperGeo: return HyperGeo(V.Npop, V.n, V.M, i);
-    default: return Binomiaal(V.n, i, V.p);
-  }
+  return 0;
 }
