@@ -24,7 +24,7 @@ struct BinomiaalSom {
     rTerug = p > 0 ? q / p : 0;
     lo = 0;
     hi = n;
-    top = Modus(BinomiaalVerdeling(n, p));
+    top = BinomiaalModus(n, p);
     sd = std::sqrt(n * p * q);
   }
   Longint rechteStappen(Longint i) const {

@@ -21,7 +21,7 @@ struct HyperGeoSom {
     const T_Drager d = HyperGeoDrager(Npop, n, M);
     lo = d.lo;
     hi = d.hi;
-    top = Modus(HyperGeoVerdeling(Npop, n, M));
+    top = HyperGeoModus(Npop, n, M);
     const Extended N = Npop, f = mm / N;
     sd = Npop > 1 ? std::sqrt(nn * f * (1 - f) * (N - nn) / (N - 1)) : 0;
   }

@@ -111,6 +111,29 @@ class T_Verhoudingen {
   Extended M_, vrij_;        // hypergeometric: M and Npop - M - n
 };
 
+// Inline, for the walks over many terms. The counts enter as exact Extended
+// values. (The library's own sums write the same ratios per distribution, in
+// forms that keep their loops in the x87 registers.)
+inline Extended T_Verhoudingen::Omhoog(Longint i) const {
+  const Extended x = i;
+  switch (soort_) {
+    case T_Soort::Binomiaal: return (n_ - x) / (x + 1) * r_;
+    case T_Soort::Poisson: return lambda_ / (x + 1);
+    case T_Soort::HyperGeo: return ((M_ - x) * (n_ - x)) / ((x + 1) * (vrij_ + x + 1));
+  }
+  return 0;
+}
+
+inline Extended T_Verhoudingen::Omlaag(Longint i) const {
+  const Extended x = i;
+  switch (soort_) {
+    case T_Soort::Binomiaal: return x / (n_ - x + 1) * rTerug_;
+    case T_Soort::Poisson: return lambda_ > 0 ? x / lambda_ : 0;
+    case T_Soort::HyperGeo: return (x * (vrij_ + x)) / ((M_ - x + 1) * (n_ - x + 1));
+  }
+  return 0;
+}
+
 // A probability built by long products or sums, made one: rounding can leave
 // it just above 1, the exact value never is; and a zero is +0 (terms and sums
 // for p = -0 start from -0 and would keep its sign).

@@ -46,18 +46,12 @@ T_Drager Drager(const T_Kansverdeling& V) {
 }
 
 Longint Modus(const T_Kansverdeling& V) {
-  Extended t = 0;
   switch (V.soort) {
-    case T_Soort::Binomiaal: t = std::floor((Extended(V.n) + 1) * V.p); break;
-    case T_Soort::Poisson: t = std::floor(V.lambda); break;
-    case T_Soort::HyperGeo:
-      t = std::floor((Extended(V.n) + 1) * (Extended(V.M) + 1) / (Extended(V.Npop) + 2));
-      break;
+    case T_Soort::Binomiaal: return BinomiaalModus(V.n, V.p);
+    case T_Soort::Poisson: return PoissonModus(V.lambda);
+    case T_Soort::HyperGeo: return HyperGeoModus(V.Npop, V.n, V.M);
   }
-  const T_Drager d = Drager(V);
-  if (!(t >= d.lo)) return d.lo;
-  if (t >= d.hi) return d.hi;
-  return static_cast<Longint>(t);
+  ProgrammingError("onbekende verdeling", static_cast<long>(V.soort));
 }
 
 Extended Term(const T_Kansverdeling& V, Longint i) {

@@ -18,7 +18,7 @@ struct PoissonSom {
   Extended sd, terug;
 
   explicit PoissonSom(Extended l) : lambda(l) {
-    top = Modus(PoissonVerdeling(lambda));
+    top = PoissonModus(lambda);
     sd = std::sqrt(lambda);
     terug = lambda > 0 ? 1 / lambda : 0;
   }

@@ -50,6 +50,23 @@ inline T_Drager HyperGeoDrager(Longint Npop, Longint n, Longint M) {
   return {n > zonder ? n - zonder : 0, n < M ? n : M};
 }
 
+// The most likely counts as Modus gives them, inline for the sums. The
+// quotients are >= 0, so inside the support the cast is the floor (and
+// cheaper than std::floor on the x87, which switches the rounding twice).
+inline Longint ModusIn(Extended t, T_Drager d) {
+  if (!(t >= d.lo)) return d.lo;
+  if (t >= d.hi) return d.hi;
+  return static_cast<Longint>(t);
+}
+inline Longint BinomiaalModus(Longint n, Extended p) {
+  return ModusIn((Extended(n) + 1) * p, {0, n});
+}
+inline Longint PoissonModus(Extended lambda) { return ModusIn(lambda, {0, MaxLongint}); }
+inline Longint HyperGeoModus(Longint Npop, Longint n, Longint M) {
+  return ModusIn((Extended(n) + 1) * (Extended(M) + 1) / (Extended(Npop) + 2),
+                 HyperGeoDrager(Npop, n, M));
+}
+
 // The loop steps of the straight hypergeometric formula for term k.
 Longint HyperGeoStappen(Longint Npop, Longint n, Longint M, Longint k);
 

@@ -17,25 +17,3 @@ T_Verhoudingen::T_Verhoudingen(const T_Kansverdeling& V)
     rTerug_ = V.p > 0 ? q / V.p : 0;
   }
 }
-
-// The counts enter as exact Extended values; each ratio is one quotient of
-// counts times r (binomial), or one quotient of two products.
-Extended T_Verhoudingen::Omhoog(Longint i) const {
-  const Extended x = i;
-  switch (soort_) {
-    case T_Soort::Binomiaal: return (n_ - x) / (x + 1) * r_;
-    case T_Soort::Poisson: return lambda_ / (x + 1);
-    case T_Soort::HyperGeo: return ((M_ - x) * (n_ - x)) / ((x + 1) * (vrij_ + x + 1));
-  }
-  return 0;
-}
-
-Extended T_Verhoudingen::Omlaag(Longint i) const {
-  const Extended x = i;
-  switch (soort_) {
-    case T_Soort::Binomiaal: return x / (n_ - x + 1) * rTerug_;
-    case T_Soort::Poisson: return lambda_ > 0 ? x / lambda_ : 0;
-    case T_Soort::HyperGeo: return (x * (vrij_ + x)) / ((M_ - x + 1) * (n_ - x + 1));
-  }
-  return 0;
-}
