@@ -49,9 +49,11 @@ inline constexpr Extended TweePi = 6.283185307179586476925286766559L;
 
 enum class T_Soort { Binomiaal, Poisson, HyperGeo };
 
-// One distribution: the kind and its parameters, the others 0. Made by the
-// three functions below, which check the parameters as the functions above
-// state them.
+// One distribution: the kind and its parameters, the others 0 (the Poisson
+// distribution does not read n: a caller may keep a count of its own there).
+// Made by the three functions below, which check the parameters against what
+// the functions above accept; a distribution outside that stops the program
+// as a programming error, in every build.
 struct T_Kansverdeling {
   T_Soort soort = T_Soort::Binomiaal;
   Longint n = 0;        // binomial: trials; hypergeometric: sample size
@@ -134,9 +136,9 @@ inline Extended T_Verhoudingen::Omlaag(Longint i) const {
   return 0;
 }
 
-// A probability built by long products or sums, made one: rounding can leave
-// it just above 1, the exact value never is; and a zero is +0 (terms and sums
-// for p = -0 start from -0 and would keep its sign).
+// A probability built by long products or sums, kept in 0..1: rounding can
+// leave it just above 1, the exact value never is; and a zero becomes +0
+// (terms and sums for p = -0 start from -0 and would keep its sign).
 inline Extended AlsKans(Extended x) { return x > 1 ? 1 : x == 0 ? 0 : x; }
 
 // The density of the normal distribution with mean mu and standard deviation
