@@ -42,10 +42,11 @@ Extended Normaal(Extended x, Extended sigma, Extended mu);
 // conventions of the program (sums that end at n, M formed from N and p) are
 // the callers'.
 
-// pi, and 2 pi as the normal distribution and the saddle-point forms use it:
-// the Extended values nearest to them.
+// pi, the Extended value nearest to it, and 2 pi as the normal distribution
+// and the saddle-point forms use it (the doubling is exact, so that too is
+// the nearest Extended value, 6.283185307179586477).
 inline constexpr Extended Pi = 3.141592653589793238462643383279503L;
-inline constexpr Extended TweePi = 6.283185307179586476925286766559L;
+inline constexpr Extended TweePi = 2 * Pi;
 
 enum class T_Soort { Binomiaal, Poisson, HyperGeo };
 
