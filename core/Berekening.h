@@ -1,5 +1,6 @@
-// The computation the "Verdeling" window shows: the record's values after
-// a successful "Bereken kans", with the method actually used.
+// The calculation record's values but OptZoek: as the form reads them
+// (LeesFormulier), and after a successful "Bereken kans" the computation
+// that the "Verdeling" window shows, with the method actually used.
 #pragma once
 
 #include "base/KVTTypes.h"
@@ -22,7 +23,7 @@ struct T_Berekening {
   bool NGelezen = false;
 };
 
-// The record of the main window after a successful computation.
+// The record of the main window, OptZoek left out.
 T_Berekening BerekeningVan(const T_MainWindow& W);
 
 // Writes the values into the record of W, kans and NGelezen included.

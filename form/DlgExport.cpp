@@ -5,8 +5,8 @@
 // LeesFormulier says; the first bad field is reported and ends the reading.
 bool T_MainWindow::DlgExport() {
   TransferData(tf_GetData);
-  const T_Gelezen g = LeesFormulier(DlgBuf(), InvoerVan(*this));
-  BewaarInvoer(g, *this);
+  const T_Gelezen g = LeesFormulier(DlgBuf(), BerekeningVan(*this));
+  BewaarGelezen(g, *this);
   if (!g.Geldig()) ErrorMsg(g.Melding);
   return g.Geldig();
 }

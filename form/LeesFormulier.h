@@ -6,31 +6,21 @@
 #include <string_view>
 
 #include "base/KVTTypes.h"
+#include "core/Berekening.h"
 #include "core/T_Codes.h"
 
 struct T_MainDlgBuf;
 class T_MainWindow;
 
-// The fields of the calculation record that the form reads.
-struct T_Invoer {
-  Longint n = 0;
-  Longint Npop = 0;
-  Longint k = 0;
-  Extended p = 0;
-  bool OptOnafh = C_DflOptOnafh;
-  bool OptZoek = C_DflOptZoek;
-  T_Oper Oper = C_DflOper;
-  T_Meth Meth = C_DflMeth;
-};
-
 // One reading of the form.
 struct T_Gelezen {
   // The record as the reading leaves it: the options and selections taken
-  // over, then each number accepted before the first bad one.
-  T_Invoer Invoer;
+  // over, then each number accepted before the first bad one; kans as it
+  // was. Record.NGelezen: N is among the fields read (see LeestN).
+  T_Berekening Record;
+  bool OptZoek = C_DflOptZoek;
   const char* Melding = nullptr;  // the first bad field's message, or none
   int Veld = 0;                   // that field's control id (id_n, ...), 0 when none
-  bool NGelezen = false;          // N is among the fields read (see LeestN)
   bool Geldig() const { return Melding == nullptr; }
 };
 
@@ -39,24 +29,21 @@ struct T_Gelezen {
 // then takes another one.
 bool LeestN(bool OptOnafh, T_Meth Meth);
 
-// Reads Buf as "Bereken kans" does. Voor is the record before the reading:
-// what a failed reading keeps. The options and selections are taken over
-// first; then n (0..99999), k (0..n), p (0..1) and, where N is read, N
-// (n..MaxLongint) in that order, each stored once accepted. The first bad
-// one ends the reading.
-T_Gelezen LeesFormulier(const T_MainDlgBuf& Buf, const T_Invoer& Voor);
+// Reads Buf as "Bereken kans" does. Voor is the record before the reading
+// (BerekeningVan the window): what a failed reading keeps. The options and selections are taken
+// over first; then n (0..99999), k (0..n), p (0..1) and, where N is read, N (n..MaxLongint) in that
+// order, each stored once accepted. The first bad one ends the reading.
+T_Gelezen LeesFormulier(const T_MainDlgBuf& Buf, const T_Berekening& Voor);
 
 // The steps of LeesFormulier, for a reading that leaves a field out.
 // LeesKeuzes takes over the options and selections and decides NGelezen;
 // LeesLong and LeesReal convert Text and store it in Value when it lies in
 // Min..Max, and otherwise give G the message of field Veld and keep Value.
-T_Gelezen LeesKeuzes(const T_MainDlgBuf& Buf, const T_Invoer& Voor);
+T_Gelezen LeesKeuzes(const T_MainDlgBuf& Buf, const T_Berekening& Voor);
 bool LeesLong(T_Gelezen& G, int Veld, std::string_view Text, Longint& Value, Longint Min,
               Longint Max);
 bool LeesReal(T_Gelezen& G, int Veld, std::string_view Text, Extended& Value, Extended Min,
               Extended Max);
 
-// The fields of W's record that the form reads.
-T_Invoer InvoerVan(const T_MainWindow& W);
-// Stores the reading in W's record, NGelezen included.
-void BewaarInvoer(const T_Gelezen& G, T_MainWindow& W);
+// Stores the reading in W's record, OptZoek and NGelezen included.
+void BewaarGelezen(const T_Gelezen& G, T_MainWindow& W);

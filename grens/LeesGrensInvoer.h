@@ -15,7 +15,7 @@ void KopieerFormulier(T_MainWindow& Hoofd, T_MainWindow& Kopie);
 // Reads Buf as "Bereken kans" does, leaving the unknown out: for k, the
 // record gets k = 0; for n, the k text is read in n's range 0..99999 (k's
 // message), the record gets n = k and N is read from k on.
-T_Gelezen LeesGrensInvoer(const T_MainDlgBuf& Buf, const T_Invoer& Voor, T_Onbekend Onbekend);
+T_Gelezen LeesGrensInvoer(const T_MainDlgBuf& Buf, const T_Berekening& Voor, T_Onbekend Onbekend);
 
 // The same on Kopie's transfer buffer, into its record. Returns the message
 // of the first bad field, or empty when all are valid.

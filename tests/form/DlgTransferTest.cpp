@@ -213,7 +213,7 @@ TEST_F(DlgExportTest, LeesFormulierNamesTheBadFieldAndShowsNothing) {
     Buf().Opt_Onafh = c.onafh;
     Buf().Opt_Zoek = c.zoek;
     Buf().Opt_Meth.Select(c.meth);
-    const T_Gelezen g = LeesFormulier(Buf(), InvoerVan(w));
+    const T_Gelezen g = LeesFormulier(Buf(), BerekeningVan(w));
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(g.Geldig(), c.message == nullptr);
     if (c.message == nullptr) {
@@ -250,8 +250,8 @@ TEST_F(DlgExportTest, NGelezenFollowsTheSelectedMethod) {
     Buf().Opt_Onafh = SetCheck(c.onafh);
     Buf().Opt_Zoek = SetCheck(c.zoek);
     Buf().Opt_Meth.Select(c.meth);
-    const T_Gelezen g = LeesFormulier(Buf(), InvoerVan(w));
-    EXPECT_EQ(g.NGelezen, c.nGelezen) << c.onafh << c.zoek << int(c.meth) << c.n;
+    const T_Gelezen g = LeesFormulier(Buf(), BerekeningVan(w));
+    EXPECT_EQ(g.Record.NGelezen, c.nGelezen) << c.onafh << c.zoek << int(c.meth) << c.n;
     w.DlgExport();
     EXPECT_EQ(w.NGelezen, c.nGelezen) << c.onafh << c.zoek << int(c.meth) << c.n;
   }

@@ -14,8 +14,8 @@ FormResult RunForm(const FormInput& Input) {
   FillDlgBuf(buf, Input);
 
   FormResult result;
-  const T_Gelezen gelezen = LeesFormulier(buf, InvoerVan(w));
-  BewaarInvoer(gelezen, w);
+  const T_Gelezen gelezen = LeesFormulier(buf, BerekeningVan(w));
+  BewaarGelezen(gelezen, w);
   if (!gelezen.Geldig()) {
     result.Message = gelezen.Melding;
     return result;
