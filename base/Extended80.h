@@ -100,6 +100,12 @@ class Extended80 {
   static constexpr Extended80 Floor(Extended80 A);
   static constexpr Extended80 Ceil(Extended80 A);
 
+  // Sig * 2^E (Sig > 0) rounded to the format; a set lowest bit of Sig may
+  // stand for anything nonzero below it.
+  static constexpr Extended80 Round(bool Negative, Wide Sig, int E) {
+    return RoundPack(Negative, Sig, E);
+  }
+
   static constexpr int kBias = 16383;
   static constexpr int kMaxField = 0x7FFF;
 

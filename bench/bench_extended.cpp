@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "base/Extended80.h"
+#include "base/Extended80Math.h"
 
 namespace {
 
@@ -60,6 +60,33 @@ void Less(benchmark::State& state, T A, T B) {
   }
 }
 
+template <typename T>
+void Exp(benchmark::State& state, T A, T) {
+  using std::exp;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(A);
+    benchmark::DoNotOptimize(exp(A));
+  }
+}
+
+template <typename T>
+void Log(benchmark::State& state, T A, T) {
+  using std::log;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(A);
+    benchmark::DoNotOptimize(log(A));
+  }
+}
+
+template <typename T>
+void Log1p(benchmark::State& state, T A, T) {
+  using std::log1p;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(A);
+    benchmark::DoNotOptimize(log1p(A));
+  }
+}
+
 }  // namespace
 
 // Each case for both types, from the same long double operands.
@@ -78,3 +105,8 @@ KVT_BOTH(Mul, denormal, 1e-4930L, 1e-10L);
 KVT_BOTH(Div, moderate, 0.37L, 1.3L);
 KVT_BOTH(Sqrt, moderate, 0.37L, 0.0L);
 KVT_BOTH(Less, moderate, 0.37L, 1.3L);
+KVT_BOTH(Exp, moderate, -3.7L, 0.0L);
+KVT_BOTH(Exp, large, -11000.5L, 0.0L);
+KVT_BOTH(Log, moderate, 0.37L, 0.0L);
+KVT_BOTH(Log, near_one, 1.0000001L, 0.0L);
+KVT_BOTH(Log1p, small, 1e-5L, 0.0L);
