@@ -1,6 +1,7 @@
-// The software 80-bit type's operations beside the x87 hardware's, on a
-// chain of dependent operations over moderate values (the program's common
-// case) and on denormal operands (the slowest path of the hardware).
+// The software 80-bit type's operations and elementary functions beside the
+// x87 hardware's and the C library's: a chain of dependent operations over
+// moderate values (the program's common case), single operations, denormal
+// operands (the hardware's slowest path) and the functions' reductions.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,94 +20,45 @@ void Chain(benchmark::State& state, T Start, T Step) {
   }
 }
 
-template <typename T>
-void Add(benchmark::State& state, T A, T B) {
+// F(A, B) on operands the compiler cannot see.
+template <typename T, typename F>
+void Op(benchmark::State& state, F Fn, T A, T B) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(A);
-    benchmark::DoNotOptimize(A + B);
-  }
-}
-
-template <typename T>
-void Mul(benchmark::State& state, T A, T B) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(A);
-    benchmark::DoNotOptimize(A * B);
-  }
-}
-
-template <typename T>
-void Div(benchmark::State& state, T A, T B) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(A);
-    benchmark::DoNotOptimize(A / B);
-  }
-}
-
-template <typename T>
-void Sqrt(benchmark::State& state, T A, T) {
-  using std::sqrt;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(A);
-    benchmark::DoNotOptimize(sqrt(A));
-  }
-}
-
-template <typename T>
-void Less(benchmark::State& state, T A, T B) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(A);
-    benchmark::DoNotOptimize(A < B);
-  }
-}
-
-template <typename T>
-void Exp(benchmark::State& state, T A, T) {
-  using std::exp;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(A);
-    benchmark::DoNotOptimize(exp(A));
-  }
-}
-
-template <typename T>
-void Log(benchmark::State& state, T A, T) {
-  using std::log;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(A);
-    benchmark::DoNotOptimize(log(A));
-  }
-}
-
-template <typename T>
-void Log1p(benchmark::State& state, T A, T) {
-  using std::log1p;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(A);
-    benchmark::DoNotOptimize(log1p(A));
+    benchmark::DoNotOptimize(Fn(A, B));
   }
 }
 
 }  // namespace
 
-// Each case for both types, from the same long double operands.
-#define KVT_BOTH(fn, name, a, b)                                                 \
-  const auto* const fn##_##name##_x87 = benchmark::RegisterBenchmark(            \
-      #fn "/x87_" #name, [](benchmark::State& s) { fn<long double>(s, a, b); }); \
-  const auto* const fn##_##name##_soft = benchmark::RegisterBenchmark(           \
-      #fn "/soft_" #name, [](benchmark::State& s) { fn<Extended80>(s, a, b); })
+// Each case for both types, from the same long double operands: EXPR in a
+// and b, with the functions of <cmath> found for either type.
+#define KVT_CASE(name, expr, a0, b0)                                                     \
+  constexpr auto Fn_##name = [](auto a, auto b) {                                        \
+    using std::exp, std::log, std::log1p, std::sqrt;                                     \
+    (void)b;                                                                             \
+    return expr;                                                                         \
+  };                                                                                     \
+  const auto* const name##_x87 = benchmark::RegisterBenchmark(                           \
+      #name "/x87", [](benchmark::State& s) { Op<long double>(s, Fn_##name, a0, b0); }); \
+  const auto* const name##_soft = benchmark::RegisterBenchmark(                          \
+      #name "/soft", [](benchmark::State& s) { Op<Extended80>(s, Fn_##name, a0, b0); })
 
-KVT_BOTH(Chain, moderate, 0.37L, 1.0000001L);
-KVT_BOTH(Add, moderate, 0.37L, 1.0e-3L);
-KVT_BOTH(Add, cancelling, 0.37L, -0.3700000001L);
-KVT_BOTH(Add, denormal, 1e-4940L, 3e-4945L);
-KVT_BOTH(Mul, moderate, 0.37L, 1.3L);
-KVT_BOTH(Mul, denormal, 1e-4930L, 1e-10L);
-KVT_BOTH(Div, moderate, 0.37L, 1.3L);
-KVT_BOTH(Sqrt, moderate, 0.37L, 0.0L);
-KVT_BOTH(Less, moderate, 0.37L, 1.3L);
-KVT_BOTH(Exp, moderate, -3.7L, 0.0L);
-KVT_BOTH(Exp, large, -11000.5L, 0.0L);
-KVT_BOTH(Log, moderate, 0.37L, 0.0L);
-KVT_BOTH(Log, near_one, 1.0000001L, 0.0L);
-KVT_BOTH(Log1p, small, 1e-5L, 0.0L);
+const auto* const chain_x87 = benchmark::RegisterBenchmark(
+    "Chain/x87", [](benchmark::State& s) { Chain<long double>(s, 0.37L, 1.0000001L); });
+const auto* const chain_soft = benchmark::RegisterBenchmark(
+    "Chain/soft", [](benchmark::State& s) { Chain<Extended80>(s, 0.37L, 1.0000001L); });
+
+KVT_CASE(Add_moderate, a + b, 0.37L, 1.0e-3L);
+KVT_CASE(Add_cancelling, a + b, 0.37L, -0.3700000001L);
+KVT_CASE(Add_denormal, a + b, 1e-4940L, 3e-4945L);
+KVT_CASE(Mul_moderate, a* b, 0.37L, 1.3L);
+KVT_CASE(Mul_denormal, a* b, 1e-4930L, 1e-10L);
+KVT_CASE(Div_moderate, a / b, 0.37L, 1.3L);
+KVT_CASE(Less_moderate, a < b, 0.37L, 1.3L);
+KVT_CASE(Sqrt_moderate, sqrt(a), 0.37L, 0.0L);
+KVT_CASE(Exp_moderate, exp(a), -3.7L, 0.0L);
+KVT_CASE(Exp_large, exp(a), -11000.5L, 0.0L);
+KVT_CASE(Log_moderate, log(a), 0.37L, 0.0L);
+KVT_CASE(Log_near_one, log(a), 1.0000001L, 0.0L);
+KVT_CASE(Log1p_small, log1p(a), 1e-5L, 0.0L);
