@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/ExtendedMath.h"
 #include "base/ExtendedParts.h"
 #include "form/DecimalDigits.h"
 
@@ -105,7 +106,7 @@ std::string PreciesText(Extended Value) {
   const T_ExtendedParts p = SplitExtended(Value);
   std::string text;
   text.reserve(30);
-  if (std::signbit(Value)) text += '-';
+  if (ext::signbit(Value)) text += '-';
   if (p.kind == T_ExtendedParts::Kind::NotANumber) return text + "nan";
   if (p.kind == T_ExtendedParts::Kind::Infinite) return text + "inf";
   if (p.significand == 0) return text + "0.00000000000000000000e+00";
