@@ -1,6 +1,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/ExtendedMath.h"
 #include "form/LeesFormulier.h"
 #include "form/NumberText.h"
 #include "resources/ResourceIds.h"
@@ -37,7 +38,7 @@ bool LeesLong(T_Gelezen& G, int Veld, std::string_view Text, Longint& Value, Lon
 bool LeesReal(T_Gelezen& G, int Veld, std::string_view Text, Extended& Value, Extended Min,
               Extended Max) {
   const std::optional<Extended> v = TextToReal(Text);
-  if (!v || std::isnan(*v) || *v < Min || *v > Max) return Weiger(G, Veld);
+  if (!v || ext::isnan(*v) || *v < Min || *v > Max) return Weiger(G, Veld);
   Value = *v;
   return true;
 }
