@@ -1,12 +1,13 @@
 // Kansberekening: the probability calculator for sampling problems.
-#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/T_Application.h"
 #include "gui/HandleidingVenster.h"
+#include "gui/StartupMessages.h"
 #include "gui/VerdelingVenster.h"
 #include "platform/qt/QtPlatform.h"
 #include "resources/Resources.h"
@@ -25,19 +26,6 @@ int Answer(const char* Text) {
   return C_ExitOutput;
 }
 
-// While the window system starts: Qt ends the program when no platform
-// plugin can start (a display that cannot be reached); say so in Dutch
-// and end with the status of a missing display instead of aborting.
-void StartMessages(QtMsgType Type, const QMessageLogContext& Context, const QString& Msg) {
-  if (Type != QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(Type, Context, Msg)));
-    return;
-  }
-  std::fprintf(stderr, "kansberekening: geen beeldscherm gevonden: %s\n",
-               qPrintable(Msg.section(QLatin1Char('\n'), 0, 0)));
-  std::_Exit(C_ExitNoDisplay);
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -54,10 +42,13 @@ int main(int argc, char* argv[]) {
       return C_ExitNoDisplay;
     case TCommandAction::Run: break;
   }
-  // The run time: the window system with the program's resources.
-  const QtMessageHandler previous = qInstallMessageHandler(StartMessages);
-  TQtPlatform platform(argc, argv, KVTResources());
-  qInstallMessageHandler(previous);
+  // The run time: the window system with the program's resources; a
+  // display that cannot be reached ends the program with a message.
+  std::optional<TQtPlatform> platform;
+  {
+    TStartupMessages startup(C_ExitNoDisplay);
+    platform.emplace(argc, argv, KVTResources());
+  }
   RegisterVerdelingVenster();
   RegisterHandleidingVenster();
   G_Application.Init("KVT");
