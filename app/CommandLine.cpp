@@ -24,6 +24,24 @@ TCommandLine UsageError(const std::string& What) {
           "kansberekening: " + What + "; probeer 'kansberekening --help'"};
 }
 
+// An argument as the message shows it, in quotes: a control character
+// as \xHH, so that the message stays one line and the terminal is not
+// driven by it.
+std::string Quoted(std::string_view Arg) {
+  static constexpr char C_Hex[] = "0123456789abcdef";
+  std::string quoted = "'";
+  for (unsigned char c : Arg) {
+    if (c < 0x20 || c == 0x7f) {
+      quoted += "\\x";
+      quoted += C_Hex[c >> 4];
+      quoted += C_Hex[c & 15];
+    } else {
+      quoted += char(c);
+    }
+  }
+  return quoted + "'";
+}
+
 bool Set(const char* Value) { return Value && *Value; }
 
 }  // namespace
@@ -35,12 +53,11 @@ TCommandLine ReadCommandLine(int argc, const char* const argv[],
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") return {TCommandAction::Help, {}};
     if (arg == "--version" || arg == "-V") return {TCommandAction::Version, {}};
-    if (arg.size() < 2 || arg[0] != '-')
-      return UsageError("onverwacht argument '" + std::string(arg) + "'");
+    if (arg.size() < 2 || arg[0] != '-') return UsageError("onverwacht argument " + Quoted(arg));
     // Qt takes -name and --name alike.
     std::string_view name = arg.substr(arg[1] == '-' ? 2 : 1);
     if (In(name, C_QtWithoutValue)) continue;
-    if (!In(name, C_QtWithValue)) return UsageError("onbekende optie '" + std::string(arg) + "'");
+    if (!In(name, C_QtWithValue)) return UsageError("onbekende optie " + Quoted(arg));
     if (i + 1 >= argc) return UsageError("optie '" + std::string(arg) + "' heeft een waarde nodig");
     if (name == "platform") platformGiven = true;
     ++i;

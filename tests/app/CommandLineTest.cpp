@@ -59,6 +59,8 @@ TEST_F(CommandLineTest, UsageErrorIsOneLineAndStatus64) {
            {{"--onbekend"}, "kansberekening: onbekende optie '--onbekend'" + std::string(kTry)},
            {{"-x"}, "kansberekening: onbekende optie '-x'" + std::string(kTry)},
            {{"rijen.csv"}, "kansberekening: onverwacht argument 'rijen.csv'" + std::string(kTry)},
+           {{"--a\nb\x1b[2J"},
+            "kansberekening: onbekende optie '--a\\x0ab\\x1b[2J'" + std::string(kTry)},
            {{"-platform"},
             "kansberekening: optie '-platform' heeft een waarde nodig" + std::string(kTry)}}) {
     const ProgramRun run = Run(c.args);
