@@ -1,7 +1,7 @@
-#include <cassert>
 #include <cfloat>
 #include <cmath>
 
+#include "math/Domein.h"
 #include "math/KVTMath.h"
 #include "math/Termen.h"
 #include "math/Zadelpunt.h"
@@ -57,6 +57,6 @@ Extended PoissonLogTerm(Extended lambda, Longint k) {
 }
 
 Extended Poisson(Extended lambda, Longint k) {
-  assert(lambda >= 0);
+  RequirePoisson("Poisson", lambda);
   return AlsKans(PoissonTerm(lambda, k).waarde);
 }
