@@ -15,7 +15,10 @@ namespace {
 // the inverse of eta^2 / 2 = lambda - 1 - log lambda near 1 and g_k the
 // coefficients of Stirling's series, rounded to 25 digits
 // (tests/math/temme_coefficienten.py prints them). Each row ends where its
-// terms stay below 1e-21 for |eta| <= 0.48 and a > 20, the reach of TemmeGeldig.
+// terms stay below 1e-21 for |eta| <= 0.48 and a > 20, the reach of
+// TemmeGeldig; Lengte holds how many of them count for a >= AGrens[i] and
+// |eta| <= EtaGrens[j], so that a call near the centre or with a large a
+// takes a few terms of the first rows only.
 constexpr Extended C0[] = {-3.333333333333333333333333e-1L,  8.333333333333333333333333e-2L,
                            -1.481481481481481481481481e-2L,  1.157407407407407407407407e-3L,
                            3.527336860670194003527337e-4L,   -1.787551440329218106995885e-4L,
@@ -125,26 +128,59 @@ constexpr Extended C13[] = {-5.947577938399300284538284e-3L, -5.4016476789260451
                             5.013469503102153790620830e-3L};
 constexpr Extended C14[] = {1.740202778752271146618936e-2L, -2.952788094569912050544065e-2L,
                             2.004587557140279879929546e-2L};
-// max |c_k(eta)| over |eta| <= 0.48, rounded up
-constexpr Extended Grootte[] = {0.38L,    0.0043L,  0.0057L,  0.00091L, 0.0013L,
-                                0.00046L, 0.00089L, 0.00049L, 0.0012L,  0.00088L,
-                                0.0026L,  0.0025L,  0.0083L,  0.0097L,  0.037L};
-
-struct Rij {
-  const Extended* c;
-  int n;
+constexpr Extended AGrens[] = {20L, 200L, 2000L, 20000L};
+constexpr Extended EtaGrens[] = {0.00375L, 0.0075L, 0.015L, 0.03L, 0.06L, 0.12L, 0.24L, 0.48L};
+constexpr unsigned char Lengte[4][8][15] = {
+    {
+        {7, 7, 6, 5, 5, 5, 3, 4, 3, 3, 3, 2, 2, 1, 1},
+        {8, 7, 7, 5, 6, 5, 5, 4, 3, 3, 3, 2, 2, 1, 1},
+        {9, 8, 7, 7, 6, 5, 5, 5, 3, 4, 3, 3, 2, 1, 1},
+        {10, 9, 9, 8, 7, 7, 6, 5, 5, 4, 3, 3, 2, 1, 1},
+        {11, 11, 10, 9, 9, 8, 7, 7, 6, 5, 3, 4, 3, 1, 2},
+        {14, 13, 11, 11, 10, 9, 9, 8, 7, 5, 6, 5, 3, 3, 2},
+        {17, 16, 15, 13, 13, 12, 11, 9, 9, 8, 7, 5, 5, 4, 2},
+        {23, 21, 21, 20, 18, 17, 15, 13, 13, 12, 10, 9, 7, 5, 3},
+    },
+    {
+        {7, 6, 5, 5, 3, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0},
+        {8, 7, 6, 5, 3, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0},
+        {9, 8, 7, 5, 5, 4, 2, 1, 0, 0, 0, 0, 0, 0, 0},
+        {10, 9, 7, 7, 5, 4, 3, 1, 0, 0, 0, 0, 0, 0, 0},
+        {11, 9, 9, 8, 6, 5, 3, 1, 0, 0, 0, 0, 0, 0, 0},
+        {14, 12, 11, 9, 7, 5, 3, 1, 0, 0, 0, 0, 0, 0, 0},
+        {17, 16, 14, 12, 10, 8, 5, 3, 0, 0, 0, 0, 0, 0, 0},
+        {23, 21, 18, 16, 13, 9, 7, 4, 0, 0, 0, 0, 0, 0, 0},
+    },
+    {
+        {7, 5, 5, 4, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {8, 7, 5, 4, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {9, 7, 6, 4, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {10, 8, 7, 5, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {11, 9, 7, 5, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {14, 12, 9, 7, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {17, 15, 11, 9, 6, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {23, 20, 15, 12, 7, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    },
+    {
+        {7, 5, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {8, 5, 4, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {9, 7, 5, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {10, 8, 6, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {11, 9, 7, 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {14, 11, 7, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {17, 13, 10, 5, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {23, 17, 14, 8, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    },
 };
-constexpr Rij Rijen[] = {
-    {C0, std::size(C0)},   {C1, std::size(C1)},   {C2, std::size(C2)},   {C3, std::size(C3)},
-    {C4, std::size(C4)},   {C5, std::size(C5)},   {C6, std::size(C6)},   {C7, std::size(C7)},
-    {C8, std::size(C8)},   {C9, std::size(C9)},   {C10, std::size(C10)}, {C11, std::size(C11)},
-    {C12, std::size(C12)}, {C13, std::size(C13)}, {C14, std::size(C14)},
-};
-static_assert(std::size(Rijen) == std::size(Grootte));
 
-Extended Horner(const Rij& r, Extended eta) {
-  Extended s = r.c[r.n - 1];
-  for (int i = r.n - 2; i >= 0; --i) s = s * eta + r.c[i];
+constexpr const Extended* Rijen[] = {C0, C1, C2,  C3,  C4,  C5,  C6, C7,
+                                     C8, C9, C10, C11, C12, C13, C14};
+static_assert(std::size(Rijen) == std::size(Lengte[0][0]));
+
+// The first n terms of a row at eta.
+Extended Horner(const Extended* c, int n, Extended eta) {
+  Extended s = 0;
+  for (int i = n - 1; i >= 0; --i) s = s * eta + c[i];
   return s;
 }
 
@@ -171,14 +207,17 @@ Extended TemmeKleinsteStaart(Extended a, Extended x) {
   // sign of x - a: the smaller tail is erfc(sqrt(y)) / 2 -+ R with y = a eta^2 / 2.
   const Extended y = AMaalSMinLog1p(a, x);
   const Extended eta = x < a ? -std::sqrt(2 * y / a) : std::sqrt(2 * y / a);
-  // The rows whose terms can still count: c_k / a^k above 1e-21.
+  // The terms that can still count at this a and eta (Lengte).
+  int i = static_cast<int>(std::size(AGrens)) - 1;
+  while (i > 0 && a < AGrens[i]) --i;
+  int j = 0;
+  const Extended absEta = std::fabs(eta);
+  while (j < static_cast<int>(std::size(EtaGrens)) - 1 && absEta > EtaGrens[j]) ++j;
+  const unsigned char* lengte = Lengte[i][j];
   const Extended w = 1 / a;
-  int rijen = 1;
-  for (Extended m = w; rijen < static_cast<int>(std::size(Rijen)) && Grootte[rijen] * m >= 1e-21L;
-       m = m * w)
-    ++rijen;
   Extended som = 0;
-  for (int k = rijen - 1; k >= 0; --k) som = som * w + Horner(Rijen[k], eta);
+  for (int k = static_cast<int>(std::size(Rijen)) - 1; k >= 0; --k)
+    som = som * w + Horner(Rijen[k], lengte[k], eta);
   const Extended r = som * std::exp(-y) / std::sqrt(TweePi * a);
   const Extended e = boost::math::erfc(std::sqrt(y), BoostBeleid()) / 2;
   return x < a ? e - r : e + r;

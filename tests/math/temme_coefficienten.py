@@ -78,5 +78,19 @@ for k in range(RIJEN):
 for k, r in enumerate(rijen):
     lit = (format(Decimal(x.numerator) / Decimal(x.denominator), ".24e") + "L" for x in r)
     print("constexpr Extended C%d[] = {%s};" % (k, ", ".join(lit)))
-grootte = [sum(abs(float(x)) * ETA**n for n, x in enumerate(r)) * 1.01 for r in rijen]
-print("constexpr Extended Grootte[] = {%s};" % ", ".join("%.2gL" % b for b in grootte))
+# The terms a call needs: for a >= A_i and |eta| <= E_j, the length of each
+# row that keeps every term at or above 1e-21.
+AS, ES = [20, 200, 2000, 20000], [0.48 / 2**j for j in range(7, -1, -1)]
+print("constexpr Extended AGrens[] = {%s};" % ", ".join("%gL" % x for x in AS))
+print("constexpr Extended EtaGrens[] = {%s};" % ", ".join("%gL" % x for x in ES))
+print("constexpr unsigned char Lengte[%d][%d][%d] = {" % (len(AS), len(ES), len(rijen)))
+for a in AS:
+    print("  {")
+    for eta in ES:
+        lengte = []
+        for k, r in enumerate(rijen):
+            groot = [n for n, x in enumerate(r) if abs(float(x)) * eta**n * a**-k >= GRENS]
+            lengte.append(max(groot) + 1 if groot else 0)
+        print("    {%s}," % ", ".join(map(str, lengte)))
+    print("  },")
+print("};")
