@@ -1,4 +1,3 @@
-#include <cfloat>
 #include <cmath>
 
 #include "math/Domein.h"
@@ -9,9 +8,7 @@
 // distribution function by a polynomial in t = 1 / (1 + 0.2316419 z),
 // absolute error below 7.5e-8; the lower half by symmetry.
 Extended Normaal(Extended x, Extended sigma, Extended mu) {
-  RequireDomain(!std::isnan(x), "Normaal", "x", x, 1);
-  RequireDomain(sigma >= 0 && sigma <= LDBL_MAX, "Normaal", "sigma", sigma, 2);
-  RequireDomain(mu >= -LDBL_MAX && mu <= LDBL_MAX, "Normaal", "mu", mu, 3);
+  RequireNormaal(x, sigma, mu);
   if (sigma == 0) return mu < x ? 1 : 0;
 
   const Extended z = std::fabs(x - mu) / sigma;
