@@ -9,7 +9,7 @@
 
 #include "base/KVTTypes.h"
 
-// Where the expansion holds to the last bits: for a > 200 within about 4.47
+// Where the expansion is used (to the accuracy below): for a > 200 within about 4.47
 // standard deviations ((x - a)^2 < 20 a), for 20 < a <= 200 within
 // |x - a| < 0.4 a (Boost.Math's choice for a 64-bit significand). The
 // smaller tail is then above 2e-7 for a > 200 and above 1e-11 below.
