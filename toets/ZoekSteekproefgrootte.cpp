@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <optional>
 
 #include "grens/GrensVraag.h"
+#include "math/KVTMath.h"
 #include "toets/Toets.h"
 #include "toets/Zoeken.h"
 
@@ -26,6 +28,14 @@
 // the Poisson sums), n minus each side only grows with n too, which bounds
 // the power by the sides at the other end of the block shifted by its
 // length. Each bound holds on its own, so the tighter one is taken.
+//
+// Under the binomial formula a step of n changes each side's power by at
+// most the largest term of the distribution under p1 (the side keeps its
+// count and gains p1 P(X = g - 1), or moves by one and loses (1 - p1) P(X =
+// g)), and that largest term does not grow with n (each term at n + 1 is a
+// mean of two at n). So from any n the search steps at once as far as the
+// power cannot have come back to the wanted one, within the short blocks
+// the bounds leave.
 namespace {
 
 constexpr Longint C_Blok = 32;
@@ -39,8 +49,14 @@ class T_Zoeker {
 
   bool Haalt(Extended P) const { return P >= V_ || RaaktAlfa(P, V_); }
 
+  // The power at n, each computed once: both searches scan the stretch
+  // where the sawtooth crosses the wanted power.
   Extended Vermogen(Longint n) {
-    return KansVanRegel(RegelVan(H1_, Bij(n, H0_.p), Grenzen(n)), Bij(n, p1_));
+    const auto it = vermogens_.find(n);
+    if (it != vermogens_.end()) return it->second;
+    const Extended P = KansVanRegel(RegelVan(H1_, Bij(n, H0_.p), Grenzen(n)), Bij(n, p1_));
+    vermogens_.emplace(n, P);
+    return P;
   }
 
   // The greatest power any n in A..B can have, and the least.
@@ -66,9 +82,39 @@ class T_Zoeker {
     return links + rechts;
   }
 
+  // The steps of the binomial formula: the smallest n in A..B that reaches
+  // the power, and the largest that does not.
+  bool Stapsgewijs() const { return H0_.Meth == id_BinomiaalFormule; }
+
+  std::optional<Longint> EersteInStappen(Longint A, Longint B) {
+    for (Longint n = A; n <= B;) {
+      const Extended P = Vermogen(n);
+      if (Haalt(P)) return n;
+      n += Stappen(V_ - P, GrootsteStap(n));
+    }
+    return std::nullopt;
+  }
+
+  std::optional<Longint> LaatsteNietInStappen(Longint A, Longint B) {
+    for (Longint n = B; n >= A;) {
+      const Extended P = Vermogen(n);
+      if (!Haalt(P)) return n;
+      // Going down the largest term can only grow: take it at the far end.
+      Longint s = Stappen(P - V_, GrootsteStap(n));
+      while (s > 1) {
+        const Longint s2 = Stappen(P - V_, GrootsteStap(std::max<Longint>(n - s, 1)));
+        if (s2 >= s) break;
+        s = s2;
+      }
+      n -= s;
+    }
+    return std::nullopt;
+  }
+
   // The smallest n in A..B that reaches the power.
   std::optional<Longint> Eerste(Longint A, Longint B) {
     if (B - A < C_Blok) {
+      if (Stapsgewijs()) return EersteInStappen(A, B);
       for (Longint n = A; n <= B; ++n)
         if (Haalt(Vermogen(n))) return n;
       return std::nullopt;
@@ -82,6 +128,7 @@ class T_Zoeker {
   // The largest n in A..B that does not reach it.
   std::optional<Longint> LaatsteNiet(Longint A, Longint B) {
     if (B - A < C_Blok) {
+      if (Stapsgewijs()) return LaatsteNietInStappen(A, B);
       std::optional<Longint> r;
       for (Longint n = A; n <= B; ++n)
         if (!Haalt(Vermogen(n))) r = n;
@@ -94,6 +141,24 @@ class T_Zoeker {
   }
 
  private:
+  // How many steps of at most Stap each a distance Afstand to the wanted
+  // power allows without reaching it; at least one.
+  static Longint Stappen(Extended Afstand, Extended Stap) {
+    const Extended s = (Afstand - C_Marge) / Stap;
+    if (!(s >= 1)) return 1;
+    return s >= 1e9L ? Longint(1000000000) : std::max<Longint>(1, Longint(s));
+  }
+
+  // The most the power can change in one step of n from n on: per side the
+  // largest binomial term under p1 at n (at the mode or just below it).
+  Extended GrootsteStap(Longint n) const {
+    const Longint modus = static_cast<Longint>(std::floor((Extended(n) + 1) * p1_));
+    Extended t = 0;
+    for (Longint k : {modus - 1, modus, modus + 1})
+      if (k >= 0 && k <= n) t = std::max(t, Binomiaal(n, k, p1_));
+    return H1_ == T_Alternatief::Tweezijdig ? 2 * t : t;
+  }
+
   // The bounds by the count without the property hold for this method.
   bool Gespiegeld() const { return H0_.Meth != id_PoissonFormule; }
 
@@ -131,6 +196,7 @@ class T_Zoeker {
   T_Alternatief H1_;
   Extended alfa_, p1_, V_;
   std::map<Longint, T_Grenzen> grenzen_;
+  std::map<Longint, Extended> vermogens_;
 };
 
 }  // namespace
