@@ -1,6 +1,7 @@
 #include "toets/Doorloop.h"
 
 #include <cmath>
+#include <optional>
 
 #include "methods/KansMet.h"
 #include "methods/MethodeParameters.h"
@@ -11,9 +12,10 @@
 //   P_{n+1}(X >= g) = P_n(X >= g) + s(n, g - 1) P_n(X = g - 1),
 //   P_{n+1}(X <= g) = P_n(X <= g) - s(n, g) P_n(X = g),
 // and the terms go from n to n + 1 and from j to j + 1 by their ratios.
-// A term outside the support is 0 and its ratio says nothing, so the state
-// is taken again from the exact functions whenever a count it carries
-// leaves the support.
+// A term below the support is 0 and stays 0 (the support's lower end rises
+// by one with each n, a side by at most one), so it is carried as 0; where
+// the next count up would enter the support, the ratio from 0 says
+// nothing, and the state is taken again from the exact functions.
 // Each carries a rounding error of a few units in the last place per step;
 // the state is taken again from the exact functions every C_Opnieuw steps,
 // and every comparison closer than C_Dicht (relative) to alpha or to the
@@ -90,16 +92,19 @@ struct T_Staarten {
   void Stap(Longint n, Longint a, Longint b) {
     if (a >= 0) links -= V.Succes(n, a) * bijA;
     rechts += V.Succes(n, b - 1) * voorB;
-    if (a >= 0) bijA *= V.NaarN1(n, a);
-    naA *= V.NaarN1(n, a + 1);
-    voorB *= V.NaarN1(n, b - 1);
+    // a term below the support stays 0
+    if (a >= 0 && bijA != 0) bijA *= V.NaarN1(n, a);
+    if (naA != 0) naA *= V.NaarN1(n, a + 1);
+    if (voorB != 0) voorB *= V.NaarN1(n, b - 1);
   }
-  Extended TermNaA(Longint n, Longint a) const { return naA * V.NaarJ1(n, a + 1); }
-  Extended TermB(Longint n, Longint b) const { return voorB * V.NaarJ1(n, b - 1); }
-  // Every count the sides in use carry lies in the support.
-  bool Binnen(Longint n, Longint a, Longint b, bool Links, bool Rechts) const {
-    return (!Links || ((a < 0 || V.Binnen(n, a)) && V.Binnen(n, a + 1))) &&
-           (!Rechts || V.Binnen(n, b - 1));
+  std::optional<Extended> TermNaA(Longint n, Longint a) const { return Volgende(n, a + 1, naA); }
+  std::optional<Extended> TermB(Longint n, Longint b) const { return Volgende(n, b - 1, voorB); }
+  // The term at j + 1 from the term at j; empty when j lies below the
+  // support and j + 1 in it.
+  std::optional<Extended> Volgende(Longint n, Longint j, Extended Term) const {
+    if (V.Binnen(n, j)) return Term * V.NaarJ1(n, j);
+    if (V.Binnen(n, j + 1)) return std::nullopt;
+    return 0.0L;
   }
 };
 
@@ -128,11 +133,7 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
     sindsExact = 0;
   };
   for (Longint n = 1; n <= NMax; ++n) {
-    const auto binnen = [&](Longint m) {
-      return s0.Binnen(m, g.links, g.rechts, linksZijde, rechtsZijde) &&
-             s1.Binnen(m, g.links, g.rechts, linksZijde, rechtsZijde);
-    };
-    if (sindsExact >= C_Opnieuw || n == 1 || !binnen(n - 1) || !binnen(n)) {
+    if (sindsExact >= C_Opnieuw || n == 1) {
       opnieuw(n);
     } else {
       s0.Stap(n - 1, g.links, g.rechts);
@@ -148,9 +149,13 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
           else if (volgend > staart)
             break;
           else {
-            const Extended t0 = s0.TermNaA(n, g.links), t1 = s1.TermNaA(n, g.links);
-            s0.links = volgend, s0.bijA = s0.naA, s0.naA = t0;
-            s1.links += s1.naA, s1.bijA = s1.naA, s1.naA = t1;
+            const auto t0 = s0.TermNaA(n, g.links), t1 = s1.TermNaA(n, g.links);
+            if (!t0 || !t1) {
+              exact = true;
+              break;
+            }
+            s0.links = volgend, s0.bijA = s0.naA, s0.naA = *t0;
+            s1.links += s1.naA, s1.bijA = s1.naA, s1.naA = *t1;
             ++g.links;
           }
         }
@@ -162,9 +167,13 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
           else if (s0.rechts <= staart)
             break;
           else {
-            const Extended t0 = s0.TermB(n, g.rechts), t1 = s1.TermB(n, g.rechts);
-            s0.rechts -= t0, s0.voorB = t0;
-            s1.rechts -= t1, s1.voorB = t1;
+            const auto t0 = s0.TermB(n, g.rechts), t1 = s1.TermB(n, g.rechts);
+            if (!t0 || !t1) {
+              exact = true;
+              break;
+            }
+            s0.rechts -= *t0, s0.voorB = *t0;
+            s1.rechts -= *t1, s1.voorB = *t1;
             ++g.rechts;
           }
         }
