@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "form/LeesbareKans.h"
 #include "form/NumberText.h"
 
 std::string GetalTekst(Extended x) {
@@ -21,3 +22,8 @@ std::string VerschilTekst(Extended x) {
 }
 
 std::string GeheelTekst(Longint x) { return std::to_string(x); }
+
+std::string LeesbaarVerschil(Extended x) {
+  const std::string s = LeesbareKans(x);
+  return x > 0 ? "+" + s : s;
+}
