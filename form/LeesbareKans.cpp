@@ -1,9 +1,9 @@
 #include "form/LeesbareKans.h"
 
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
+#include "base/ExtendedMath.h"
+#include "form/ExponentText.h"
 #include "form/NumberText.h"
 
 namespace {
@@ -15,9 +15,7 @@ std::string Decimalen(Extended P, int Decimals) { return RealToText(P + 0.0L, 0,
 
 // Cijfers significant digits times a power of ten: "2.6·10⁻⁹".
 std::string Macht(Extended P, int Cijfers) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*Le", Cijfers - 1, P);
-  std::string s = buf;
+  std::string s = ExponentText(P, Cijfers);  // as "%.*Le": "2.6e-09"
   const std::size_t e = s.find('e');
   if (e == std::string::npos) return s;
   const long exponent = std::strtol(s.c_str() + e + 1, nullptr, 10);
@@ -30,7 +28,7 @@ std::string Macht(Extended P, int Cijfers) {
   return s;
 }
 
-bool AlsDecimalen(Extended P) { return std::fabs(P) >= C_VijfDecimalenVanaf; }
+bool AlsDecimalen(Extended P) { return ext::fabs(P) >= C_VijfDecimalenVanaf; }
 
 }  // namespace
 
@@ -38,12 +36,12 @@ std::string LeesbareKans(Extended P) { return LeesbareKans(P, P); }
 
 std::string LeesbareKans(Extended P, Extended Vergelijk) {
   if (P == 0) return "0";
-  if (!std::isfinite(P)) return Decimalen(P, 5);
+  if (!ext::isfinite(P)) return Decimalen(P, 5);
   const bool decimalen = AlsDecimalen(P);
   const int eerste = decimalen ? 5 : 2;
   for (int d = eerste;; ++d) {
     const std::string s = decimalen ? Decimalen(P, d) : Macht(P, d);
-    if (P == Vergelijk || d >= C_MeesteCijfers || !std::isfinite(Vergelijk)) return s;
+    if (P == Vergelijk || d >= C_MeesteCijfers || !ext::isfinite(Vergelijk)) return s;
     if (s != (decimalen ? Decimalen(Vergelijk, d) : Macht(Vergelijk, d))) return s;
   }
 }

@@ -1,7 +1,6 @@
 #include "gui/Opslaan.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include <QFileInfo>
@@ -11,6 +10,7 @@
 #include <QSaveFile>
 
 #include "core/T_Codes.h"
+#include "form/NumberText.h"
 #include "gui/QtTekenaar.h"
 #include "verdeling/Grafiek.h"
 #include "verdeling/Inhoud.h"
@@ -68,10 +68,10 @@ const char* MethodeDeel(T_Meth Meth) {
 
 QString VoorgesteldeNaam(const T_Inhoud& Inhoud, TSoortBestand Soort) {
   const T_Berekening& b = Inhoud.berekening;
-  // p with at most six significant digits and no trailing zeros: "0.5",
-  // "1e-06".
-  char p[32];
-  std::snprintf(p, sizeof p, "%.6Lg", b.p);
+  // p with 18 decimals, its trailing zeros dropped: "0.5", "0.000001".
+  std::string p = RealToText(b.p, 0, 18, 40);
+  p.erase(p.find_last_not_of('0') + 1);
+  if (!p.empty() && p.back() == '.') p.pop_back();
   std::string name = std::string(MethodeDeel(b.Meth)) + "-n" + std::to_string(b.n);
   if (b.Meth == id_Hypergeometrisch) name += "-N" + std::to_string(b.Npop);
   name += "-k" + std::to_string(b.k) + "-p" + p;

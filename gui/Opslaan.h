@@ -17,7 +17,8 @@ enum class TSoortBestand { Png, Svg, Csv, MethodenCsv };
 TSoortBestand SoortVanNaam(const QString& Path, TSoortBestand Fallback);
 
 // A file name from the method and the form's values, with the kind's
-// extension: "binomiaal-n20-k10-p0.5.png", "hypergeometrisch-n50-N400-k5-p0.3-methoden.csv".
+// extension: "binomiaal-n20-k10-p0.5.png",
+// "hypergeometrisch-n50-N400-k5-p0.3-methoden.csv".
 QString VoorgesteldeNaam(const T_Inhoud& Inhoud, TSoortBestand Soort);
 
 // The folder a file was last saved to in this session, empty before the

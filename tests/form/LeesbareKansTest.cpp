@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -51,7 +50,7 @@ TEST(LeesbareKans, MoreDigitsUntilTheTextDiffersFromTheBound) {
 
 TEST(LeesbareKans, NeighboursOfTheBoundStopAtEighteenDigits) {
   const Extended alfa = 0.05L;
-  const Extended naast = std::nextafter(alfa, 1.0L);
+  const Extended naast = alfa + 1e-20L;  // a few units of the last place above
   const std::string s = LeesbareKans(naast, alfa);
   EXPECT_EQ(s.substr(0, 7), "0.05000");
   EXPECT_LE(s.size(), 2u + 18u);
