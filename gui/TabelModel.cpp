@@ -69,5 +69,7 @@ QVariant TTabelModel::headerData(int Section, Qt::Orientation Orientation, int R
       Section >= columnCount())
     return {};
   const bool benaderd = inhoud_ && inhoud_->tabelBenaderd;
-  return QString::fromStdString(TabelKoppen(benaderd)[static_cast<std::size_t>(Section)]);
+  // "benaderd" on a line of its own, so that the columns keep their width.
+  return QString::fromStdString(TabelKoppen(benaderd)[static_cast<std::size_t>(Section)])
+      .replace(QStringLiteral("benaderd "), QStringLiteral("benaderd\n"));
 }

@@ -59,7 +59,7 @@ TEST_F(VerdelingTabsTest, TableHighlightsKAndCopiesTheSelectedRowsTabSeparated) 
   // The exact binomial distribution, then the approximation's own values.
   ASSERT_EQ(model->columnCount(), 7);
   EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "P(x <= i)");
-  EXPECT_EQ(model->headerData(5, Qt::Horizontal).toString(), "benaderd P(x <= i)");
+  EXPECT_EQ(model->headerData(5, Qt::Horizontal).toString(), "benaderd\nP(x <= i)");
   EXPECT_TRUE(Venster->TabelKop()->isVisibleTo(Venster));
   EXPECT_TRUE(Venster->TabelKop()->text().contains("binomiale verdeling zelf"));
   EXPECT_TRUE(Venster->TabelVoet()->isHidden());
@@ -326,7 +326,7 @@ TEST_F(VerdelingTabsTest, SavesScreenshots) {
   QDir().mkpath(dir);
   const QString scale = Venster->devicePixelRatioF() > 1 ? QStringLiteral("@2x") : QString();
   const std::pair<const char*, QWidget*> tabs[] = {{"grafiek", Venster->Grafiek()},
-                                                   {"tabel", Venster->Tabel()},
+                                                   {"tabel", Venster->TabelPagina()},
                                                    {"methoden", Venster->Methoden()}};
   for (const auto& [tab, page] : tabs) {
     Venster->Tabs()->setCurrentWidget(page);
