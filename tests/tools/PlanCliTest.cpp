@@ -218,4 +218,32 @@ TEST(PlanCsv, OCTableSpansTheCurve) {
   EXPECT_GT(last[3], 990);
 }
 
+// A batch judges and designs plans beside ordinary rows; a bad cell or no
+// plan is the row's fout, and only the bad one makes the status 2.
+TEST(PlanBatch, ColumnsJudgeAndDesign) {
+  const ProgramRun run = RunProgram(KVT_CALC, {"--batch"},
+                                    "N,methode,plan_n,plan_c,aql,alfa,ltpd,beta,ontwerp\n"
+                                    "1000,,89,2,0.01,0.05,0.06,0.1,\n"
+                                    ",,,,0.01,0.05,0.06,0.1,1\n"
+                                    "20,hypergeometrisch,,,0.01,0.05,0.02,0.1,1\n"
+                                    "100,,20,21,,,,,\n");
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_EQ(run.Err, "kvt-calc: 1 van 4 rijen ongeldig\n");
+  const std::vector<std::string> lines = Lines(run.Out);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0],
+            "N,methode,plan_n,plan_c,aql,alfa,ltpd,beta,ontwerp,P,P_precies,methode_gebruikt,fout,"
+            "Pa,AOQ,ATI,AOQL,p_AOQL,p_Pa,D_Pa,producentenrisico,consumentenrisico,n_ontwerp,"
+            "c_ontwerp,Pa_AQL,Pa_LTPD");
+  // the risks of 89, 2: 1 - 0.9396899183135595375 and 0.0918693471721853265
+  const std::vector<long double> v = Numbers(lines[1]);
+  ASSERT_GE(v.size(), 22u);  // the empty design columns at the end
+  EXPECT_NEAR(double(v[20] / 0.0603100816864404625L - 1), 0, 1e-16);
+  EXPECT_NEAR(double(v[21] / 0.0918693471721853265L - 1), 0, 1e-17);
+  EXPECT_EQ(lines[2].substr(lines[2].find(",110,3,")),
+            ",110,3,9.74961853634771455758e-01,9.80303807536211851482e-02");
+  EXPECT_NE(lines[3].find(",hypergeometrisch,geen plan: bij deze N"), std::string::npos);
+  EXPECT_NE(lines[4].find(",binomiaal-formule,c ongeldig,"), std::string::npos);
+}
+
 }  // namespace
