@@ -3,13 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "math/Zadelpunt.h"
 #include "methods/NormaalRelatie.h"
-
-Extended NormaleDichtheid(Extended x, Extended mu, Extended sigma) {
-  const Extended z = (x - mu) / sigma;
-  return std::exp(-(z * z) / 2) / (sigma * std::sqrt(TweePi));
-}
 
 std::optional<T_MuSigma> MuSigmaVan(const T_Berekening& B, T_Meth Meth) {
   if (Meth == id_BinomiaalNormaal) return BinomiaalMuSigma(B.n, B.p);
