@@ -36,3 +36,4 @@ inline constexpr int cm_HelpUitleg = 110;
 inline constexpr int cm_HelpInfo = 111;
 inline constexpr int cm_VerdelingGrafiek = 120;
 inline constexpr int cm_VerdelingGrens = 121;
+inline constexpr int cm_HypotheseToetsen = 122;
