@@ -63,10 +63,10 @@ struct T_ToetsVraag {
 // where the form reads N).
 struct T_Steekproefgrootte {
   Longint NMax = 0;
-  bool gehaald = false;      // some n in 1..NMax reaches the power
-  Longint kleinsteN = 0;     // the smallest such n
-  bool blijft = false;       // the power is reached for every n from blijftVanaf to NMax
-  Longint blijftVanaf = 0;   // the smallest such n
+  bool gehaald = false;     // some n in 1..NMax reaches the power
+  Longint kleinsteN = 0;    // the smallest such n
+  bool blijft = false;      // the power is reached for every n from blijftVanaf to NMax
+  Longint blijftVanaf = 0;  // the smallest such n
 };
 
 struct T_ToetsUitkomst {
@@ -88,8 +88,7 @@ struct T_ToetsUitkomst {
 };
 
 // The whole test for observed count k under H0's model.
-T_ToetsUitkomst Toets(const T_Model& OnderH0, Longint k, const T_ToetsVraag& Vraag,
-                      Longint NMax);
+T_ToetsUitkomst Toets(const T_Model& OnderH0, Longint k, const T_ToetsVraag& Vraag, Longint NMax);
 
 // Smallest n reaching the wanted power and the n from which it stays
 // reached, for the model's method, N and p0, with p1.
