@@ -2,11 +2,11 @@
 
 #include <variant>
 
+#include "app/LeesToetsFormulier.h"
 #include "core/KiesMethode.h"
 #include "core/T_MainWindow.h"
 #include "form/FieldText.h"
 #include "form/FormText.h"
-#include "form/LeesFormulier.h"
 #include "form/T_MainDlgBuf.h"
 #include "platform/MessageBox.h"
 #include "resources/ResourceIds.h"
@@ -57,20 +57,13 @@ std::optional<T_Getoetst> T_ToetsWindow::ToetsVan(T_Berekening B, T_ToetsInvoerV
 }
 
 T_ToetsInvoerVeld T_ToetsWindow::Toets() {
-  // The form as "Bereken kans" reads it, the relation left aside; with
-  // "Zoek methode" the method it would choose.
-  hoofd_.TransferData(tf_GetData);
-  const T_Gelezen gelezen = LeesFormulier(hoofd_.DlgBuf(), BerekeningVan(hoofd_));
-  if (!gelezen.Geldig()) {
-    MessageBox(HWindow, gelezen.Melding, "fout", mb_IconExclamation);
-    return T_ToetsInvoerVeld::Formulier;
-  }
-  T_Berekening b = gelezen.Record;
-  if (gelezen.OptZoek) b.Meth = KiesMethode(b.OptOnafh, b.n, b.Npop, b.p).Meth;
+  // The relation of the form plays no part.
+  const std::optional<T_Berekening> b = LeesToetsFormulier(hoofd_, HWindow);
+  if (!b) return T_ToetsInvoerVeld::Formulier;
 
   T_ToetsInvoerVeld veld = T_ToetsInvoerVeld::Geen;
   std::string fout;
-  std::optional<T_Getoetst> getoetst = ToetsVan(b, veld, fout);
+  std::optional<T_Getoetst> getoetst = ToetsVan(*b, veld, fout);
   if (!getoetst) {
     MessageBox(HWindow, fout.c_str(), "fout", mb_IconExclamation);
     return veld;

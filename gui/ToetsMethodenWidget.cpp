@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr const char* C_Koppen[] = {"kritiek gebied", "overschrijdingskans", "vergeleken met",
-                                    "werkelijke α", "beslissing"};
-constexpr int C_Kolommen = 5;
+constexpr const char* C_Koppen[] = {"kritiek gebied", "overschrijdingskans", "werkelijke α",
+                                    "beslissing"};
+constexpr int C_Kolommen = 4;
 constexpr int C_Rijen = 5;
 constexpr const char* C_Gebruikt = "▶ ";
 
@@ -68,14 +68,14 @@ void TToetsMethodenWidget::Toon(const T_Berekening& B, const T_ToetsVraag& Vraag
     const std::string cells[C_Kolommen] = {
         GebiedTekst(u.gebied),
         GetalTekst(u.overschrijdingskans),
-        (u.vraag.H1 == T_Alternatief::Tweezijdig ? "½α = " : "α = ") + GetalTekst(u.grens),
         GetalTekst(u.werkelijkeAlfa),
         u.verwerpen ? "H₀ verwerpen" : "H₀ niet verwerpen",
     };
     for (int c = 0; c < C_Kolommen; ++c) {
       auto* cell = new QTableWidgetItem(m.beschikbaar ? Tekst(cells[c]) : QStringLiteral("—"));
-      cell->setTextAlignment(m.beschikbaar && c > 0 && c < 4 ? Qt::AlignRight | Qt::AlignVCenter
-                                                             : Qt::AlignHCenter | Qt::AlignVCenter);
+      cell->setTextAlignment(m.beschikbaar && (c == 1 || c == 2)
+                                 ? Qt::AlignRight | Qt::AlignVCenter
+                                 : Qt::AlignHCenter | Qt::AlignVCenter);
       if (!m.beschikbaar) cell->setToolTip(Tekst(m.reden));
       if (m.gebruikt) cell->setFont(bold);
       rooster_->setItem(r, c, cell);
@@ -84,8 +84,12 @@ void TToetsMethodenWidget::Toon(const T_Berekening& B, const T_ToetsVraag& Vraag
       notes << QStringLiteral("— %1: %2")
                    .arg(QString::fromUtf8(MethodeLabel(m.Meth)), Tekst(m.reden));
   }
+  const bool twee = Vraag.H1 == T_Alternatief::Tweezijdig;
   QString text =
-      QStringLiteral("%1de methode van het formulier.").arg(QString::fromUtf8(C_Gebruikt));
+      QStringLiteral(
+          "%1de methode van het formulier. De overschrijdingskans is vergeleken met %2 = %3.")
+          .arg(QString::fromUtf8(C_Gebruikt), twee ? QStringLiteral("½α") : QStringLiteral("α"),
+               Tekst(GetalTekst(twee ? Vraag.alfa / 2 : Vraag.alfa)));
   for (const QString& note : notes) text += QLatin1Char('\n') + note;
   toelichting_->setText(text);
 }

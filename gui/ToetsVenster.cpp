@@ -98,7 +98,9 @@ TToetsVenster::TToetsVenster(QWidget* Owner, T_ToetsWindow* Object)
   inputs->addLayout(buttons);
 
   antwoord_->setTextFormat(Qt::PlainText);
-  antwoord_->setWordWrap(true);
+  // One line each, whole: the window is as wide as they need.
+  antwoord_->setWordWrap(false);
+  antwoord_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   antwoord_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   antwoord_->setFrameShape(QFrame::StyledPanel);
   antwoord_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

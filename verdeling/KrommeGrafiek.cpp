@@ -11,6 +11,13 @@
 
 namespace {
 
+// The ticks of Van..Tot, the ends among them although they are not exact
+// multiples of the step in binary (1 / 0.05 is below 20).
+T_As Ticks(double Van, double Tot, int Gewenst, Extended KleinsteStap = 0) {
+  const double slack = (Tot - Van) * 1e-9;
+  return AsIndeling(Van - slack, Tot + slack, Gewenst, KleinsteStap);
+}
+
 struct TScale {
   T_Rechthoek plot;
   const T_KrommeGrafiek& g;
@@ -95,11 +102,10 @@ void TekenKrommeGrafiek(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_KrommeGr
   // Tick, labels, axis label, legend.
   const double bottomSpace = tick + line + line + line * 1.25 + margin;
   const double plotHeight = Vlak.Onder() - bottomSpace - plotTop;
-  const T_As yAs =
-      AsIndeling(G.yVan, G.yTot, std::max(2, static_cast<int>(plotHeight / (line * 2.5))));
+  const T_As yAs = Ticks(G.yVan, G.yTot, std::max(2, static_cast<int>(plotHeight / (line * 2.5))));
   const double yLabels = BreedsteTekst(T, yAs);
   const double left = Vlak.x + margin + line + tick + yLabels + tick;
-  const T_As probe = AsIndeling(G.xVan, G.xTot, 10, G.xGeheel ? 1 : 0);
+  const T_As probe = Ticks(G.xVan, G.xTot, 10, G.xGeheel ? 1 : 0);
   double xLabelWidth = 0;
   for (const std::string& text : probe.teksten)
     xLabelWidth = std::max(xLabelWidth, T.Breedte(text, false));
@@ -141,9 +147,9 @@ void TekenKrommeGrafiek(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_KrommeGr
     T.Tekst({S.plot.x - tick - tick - yLabels, ty - line / 2, yLabels, line}, Rechts | MiddenV,
             yAs.teksten[t], false, Inkt());
   }
-  const T_As xAs = AsIndeling(
-      G.xVan, G.xTot, std::max(1, static_cast<int>(S.plot.breedte / (xLabelWidth + 2 * line))),
-      G.xGeheel ? 1 : 0);
+  const T_As xAs = Ticks(G.xVan, G.xTot,
+                         std::max(1, static_cast<int>(S.plot.breedte / (xLabelWidth + 2 * line))),
+                         G.xGeheel ? 1 : 0);
   for (std::size_t t = 0; t < xAs.waarden.size(); ++t) {
     const double tx = S.X(static_cast<double>(xAs.waarden[t]));
     T.Lijn({tx, S.plot.Onder()}, {tx, S.plot.Onder() + tick}, Inkt(), 1);

@@ -26,7 +26,7 @@ T_KrommeGrafiek TegenP(const T_ToetsUitkomst& U, int N) {
   g.titel = {"Onderscheidend vermogen tegen p",
              "kritiek gebied " + GebiedTekst(U.gebied) + " bij n = " + std::to_string(U.onderH0.n)};
   g.xLabel = "p";
-  g.yLabel = "onderscheidend vermogen";
+  g.yLabel = "vermogen";
   g.krommen.push_back({"onderscheidend vermogen", VermogenKleur(),
                        Punten(VermogensKromme(U.gebied, U.onderH0, N)), false});
   const double p0 = static_cast<double>(U.onderH0.p);
@@ -54,7 +54,7 @@ T_KrommeGrafiek TegenN(const T_ToetsUitkomst& U, const T_Steekproefgrootte& S, i
   g.titel = {"Onderscheidend vermogen bij p₁ = " + GetalTekst(*U.vraag.p1) + " tegen n",
              "elke n met zijn eigen kritiek gebied"};
   g.xLabel = "n";
-  g.yLabel = "onderscheidend vermogen";
+  g.yLabel = "vermogen";
   g.xVan = 1;
   g.xTot = static_cast<double>(tot);
   g.xGeheel = true;

@@ -20,6 +20,7 @@
 
 #include "app/T_ToetsWindow.h"
 #include "core/T_MainWindow.h"
+#include "gui/GrafiekWidget.h"
 #include "gui/KrommeWidget.h"
 #include "gui/ToetsMethodenWidget.h"
 #include "gui/ToetsVenster.h"
@@ -59,7 +60,9 @@ class ToetsWindowTest : public MainWindowTest {
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_H);
     TToetsVenster* venster = Venster();
-    if (venster) EXPECT_TRUE(QTest::qWaitForWindowActive(venster));
+    if (venster) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(venster));
+    }
     return venster;
   }
   const T_ToetsUitkomst& Uitkomst() const { return Object()->Getoetst()->uitkomst; }
@@ -185,18 +188,22 @@ TEST_F(ToetsWindowTest, RefusedInputKeepsItsTextAndGetsTheFocus) {
   struct Case {
     QLineEdit* Field;
     const char* Text;
+    const char* P1;
     const char* Message;
+    QLineEdit* Refused;
   };
   const Case cases[] = {
-      {venster->Alfa(), "abc", "α ongeldig"},
-      {venster->Alfa(), "0", "α ongeldig"},
-      {venster->P1(), "1.5", "p₁ ongeldig"},
-      {venster->Vermogen(), "0.8", "vermogen ongeldig"},  // without p1
+      {venster->Alfa(), "abc", "", "α ongeldig", venster->Alfa()},
+      {venster->Alfa(), "0", "", "α ongeldig", venster->Alfa()},
+      {venster->P1(), "1.5", "", "p₁ ongeldig", venster->P1()},
+      {venster->Vermogen(), "1.5", "0.7", "vermogen ongeldig", venster->Vermogen()},
+      // A wanted power needs the p1 it holds for.
+      {venster->Vermogen(), "0.8", "", "p₁ ongeldig", venster->P1()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
     TypeIn(venster->Alfa(), "0.05");
-    TypeIn(venster->P1(), "");
+    TypeIn(venster->P1(), QString::fromUtf8(c.P1));
     TypeIn(venster->Vermogen(), "");
     TypeIn(c.Field, QString::fromUtf8(c.Text));
     std::string shown;
@@ -207,7 +214,7 @@ TEST_F(ToetsWindowTest, RefusedInputKeepsItsTextAndGetsTheFocus) {
     });
     QTest::keyClick(c.Field, Qt::Key_Return);
     EXPECT_EQ(shown, c.Message);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == c.Field; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == c.Refused; }));
     EXPECT_EQ(c.Field->text(), QString::fromUtf8(c.Text));
     EXPECT_EQ(Uitkomst().vraag.alfa, 0.05L);
     EXPECT_FALSE(Uitkomst().vraag.p1);
@@ -279,7 +286,7 @@ TEST_F(ToetsWindowTest, PowerAndMethodTabs) {
   ASSERT_EQ(rooster->rowCount(), 5);
   EXPECT_TRUE(rooster->verticalHeaderItem(0)->text().startsWith("▶ "));
   EXPECT_EQ(rooster->item(0, 0)->text(), "X ≥ 26");
-  EXPECT_EQ(rooster->item(0, 4)->text(), "H₀ verwerpen");
+  EXPECT_EQ(rooster->item(0, 3)->text(), "H₀ verwerpen");
   // Independent drawing reads no N: no hypergeometric test.
   EXPECT_EQ(rooster->item(4, 0)->text(), "—");
   EXPECT_FALSE(venster->Methoden()->Toelichting()->text().isEmpty());
@@ -326,7 +333,7 @@ TEST_F(ToetsFilesTest, SavesTheShownTabsChartAndData) {
   const QList<QByteArray> lines = Read("vermogen.csv").split('\n');
   EXPECT_EQ(lines[0], "kromme,x,y");
   EXPECT_EQ(lines[1], "\"onderscheidend vermogen\",0,0");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 6);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
 }
 
 // A write that fails halfway (the file size limit) says why and leaves the
@@ -361,6 +368,8 @@ TEST_F(ToetsFilesTest, AFailedWriteLeavesTheOldFile) {
 TEST_F(ToetsFilesTest, SavesScreenshots) {
   TToetsVenster* venster = Venster();
   const QString scale = venster->devicePixelRatioF() > 1 ? QStringLiteral("@2x") : QString();
+  // The layout takes the longer answer in.
+  QApplication::processEvents();
   const std::pair<const char*, QWidget*> tabs[] = {{"toets", venster->Grafiek()},
                                                    {"vermogen", venster->Krommen()},
                                                    {"methoden", venster->Methoden()}};
