@@ -207,6 +207,15 @@ const CliCase kCases[] = {
      "hypergeometrisch,0.23100,0.41291,0.18191,0.76900,0.58709,+0.00304,0,0,\n",
      "",
      Match::Contains},
+    // The case of the Verdeling window's MethodenTest, with the same values
+    // (exact fractions of the hypergeometric sums, N = 100, M = 30, n = 20).
+    {"MethodenZoekSameAsTheWindow",
+     {"--zoek", "--methode", "hypergeometrisch", "-n", "20", "-N", "100", "-k", "5", "-p", "0.3",
+      "--relatie", "le", "--methoden", "--csv"},
+     0,
+     "hypergeometrisch,0.20916,0.40099,0.19183,0.79084,0.59901,",
+     "",
+     Match::Contains},
     {"MethodenBadInput", {"-p", "2", "--methoden", "--csv"}, 2, "", kBadP},
     {"TabelAndMethoden",
      {"--tabel", "--methoden"},
