@@ -172,6 +172,7 @@ TEST_F(ToetsWindowTest, TwoSidedGivesBothTailsInRed) {
   OnMessageBox([&](QMessageBox* Box) {
     shown = Box->text().toStdString();
     EXPECT_EQ(Box->windowTitle(), "fout");
+    EXPECT_EQ(Box->window()->parentWidget(), venster);
     QTest::keyClick(Box, Qt::Key_Return);
   });
   Toetsen();
