@@ -163,8 +163,11 @@ TEST_F(ToetsWindowTest, TwoSidedGivesBothTailsInRed) {
   EXPECT_EQ(inhoud.gearceerdOok.lo, 15);
   EXPECT_EQ(inhoud.gearceerdOok.hi, 20);
   EXPECT_TRUE(venster->Antwoord()->text().contains("X ≤ 5 of X ≥ 15"));
+  QApplication::processEvents();
+  SaveScreenshot(venster, QStringLiteral("toetsen-tweezijdig"));
   ASSERT_GE(inhoud.titel.size(), 3u);
-  EXPECT_NE(inhoud.titel[1].find("werkelijke kans op een fout van de eerste soort"),
+  EXPECT_NE(inhoud.titel[1].find("α = 0.05000"), std::string::npos);
+  EXPECT_NE(inhoud.titel[2].find("werkelijke kans op een fout van de eerste soort"),
             std::string::npos);
   // A form the reading refuses: its message, and the test stays.
   Type(id_p, "2");
