@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -16,6 +17,15 @@
 // smallest or largest. A block whose bound decides is skipped whole; the
 // others are halved until they are short enough to scan n by n, each
 // region searched from the previous one.
+//
+// Where p0 is near 1 the sides move by nearly one count per n, and those
+// bounds are loose over any block longer than a standard deviation. The
+// count without the property, n - X, gives a second pair: for the methods
+// in which P(X >= n - c) falls and P(X <= n - c) grows with n for fixed c
+// (the binomial and hypergeometric sums, both normal approximations; not
+// the Poisson sums), n minus each side only grows with n too, which bounds
+// the power by the sides at the other end of the block shifted by its
+// length. Each bound holds on its own, so the tighter one is taken.
 namespace {
 
 constexpr Longint C_Blok = 32;
@@ -36,11 +46,24 @@ class T_Zoeker {
   // The greatest power any n in A..B can have, and the least.
   Extended Hoogstens(Longint A, Longint B) {
     const T_Grenzen a = Grenzen(A), b = Grenzen(B);
-    return Links(A, b.links) + Rechts(B, a.rechts, B);
+    Extended links = Links(A, b.links), rechts = Rechts(B, a.rechts, B);
+    if (Gespiegeld()) {
+      const Longint d = B - A;
+      links = std::min(links, Links(B, a.links + d));
+      rechts = std::min(rechts, Rechts(A, b.rechts - d, B));
+    }
+    return links + rechts;
   }
   Extended Minstens(Longint A, Longint B) {
     const T_Grenzen a = Grenzen(A), b = Grenzen(B);
-    return Links(B, a.links) + Rechts(A, b.rechts, A);
+    Extended links = Links(B, a.links), rechts = Rechts(A, b.rechts, A);
+    if (Gespiegeld()) {
+      // a side present at A stays present up to B
+      const Longint d = B - A;
+      if (a.links >= 0 && b.links - d >= 0) links = std::max(links, Links(A, b.links - d));
+      if (a.rechts <= A) rechts = std::max(rechts, Rechts(B, a.rechts + d, B));
+    }
+    return links + rechts;
   }
 
   // The smallest n in A..B that reaches the power.
@@ -71,6 +94,9 @@ class T_Zoeker {
   }
 
  private:
+  // The bounds by the count without the property hold for this method.
+  bool Gespiegeld() const { return H0_.Meth != id_PoissonFormule; }
+
   T_Model Bij(Longint n, Extended p) const {
     T_Model M = H0_;
     M.n = n;
