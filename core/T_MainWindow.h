@@ -56,6 +56,7 @@ class T_MainWindow : public TDlgWindow {
 
   void CMHelpUitleg(TMessage& Msg);
   void CMHelpInfo(TMessage& Msg);
+  void CMHelpHandleiding(TMessage& Msg);
   void CMVerdelingGrafiek(TMessage& Msg);
   void CMVerdelingGrens(TMessage& Msg);
   void CMHypotheseToetsen(TMessage& Msg);
