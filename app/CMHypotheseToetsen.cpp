@@ -6,9 +6,6 @@
 // brings the open one to the front. The form stays usable meanwhile.
 void T_MainWindow::CMHypotheseToetsen(TMessage&) {
   if (!Toetsen) return;
-  // Until a test has run, the window opens with the test of the form's
-  // last computation.
-  if (!Toetsen->Getoetst() && Toetsen->Melding().empty()) Toetsen->Volg(BerekeningVan(*this));
   if (!Toetsen->HWindow) {
     Toetsen->Status = 0;
     if (!Toetsen->Create()) {
