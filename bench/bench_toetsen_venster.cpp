@@ -26,8 +26,10 @@ T_ToetsUitkomst Uitkomst(const T_Berekening& B, const T_ToetsVraag& V) {
   return Toets({B.Meth, B.n, B.Npop, B.p}, B.k, V, 99999);
 }
 
-void Staven(benchmark::State& State, T_Meth Meth, Extended p, bool Onafh) {
-  const T_Berekening b = Formulier(Meth, p, Onafh);
+// K: the observed count, -1 for n p.
+void Staven(benchmark::State& State, T_Meth Meth, Extended p, bool Onafh, Longint K) {
+  T_Berekening b = Formulier(Meth, p, Onafh);
+  if (K >= 0) b.k = K;
   const T_ToetsUitkomst u = Uitkomst(b, {T_Alternatief::Tweezijdig, 0.05L, {}, {}});
   for (auto _ : State) benchmark::DoNotOptimize(ToetsGrafiekInhoud(b, u));
 }
@@ -40,13 +42,13 @@ void Vermogen(benchmark::State& State, T_Meth Meth, Extended p, Extended p1, boo
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Staven, Binomiaal_p05, id_BinomiaalFormule, 0.5L, true)
+BENCHMARK_CAPTURE(Staven, Binomiaal_p05, id_BinomiaalFormule, 0.5L, true, -1)
     ->Unit(benchmark::kMillisecond);
-// The "Verdeling" content's slowest form: every count shown, three method
-// runs per row.
-BENCHMARK_CAPTURE(Staven, PoissonNormaal_p1, id_PoissonNormaal, 1.0L, true)
+// The "Verdeling" content's slowest form: k = 0 far from the mass, every
+// count shown, three method runs per row.
+BENCHMARK_CAPTURE(Staven, PoissonNormaal_p1_k0, id_PoissonNormaal, 1.0L, true, 0)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Staven, Hyper_p05, id_Hypergeometrisch, 0.5L, false)
+BENCHMARK_CAPTURE(Staven, Hyper_p05, id_Hypergeometrisch, 0.5L, false, -1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Vermogen, Binomiaal_p05_p1_0501, id_BinomiaalFormule, 0.5L, 0.501L, true)
     ->Unit(benchmark::kMillisecond);
