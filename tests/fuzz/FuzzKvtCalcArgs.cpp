@@ -10,7 +10,9 @@
 // without NAN or INF, or with status 2 and the message for alpha or the
 // bad field. --grafiek takes the next argument as its file, whatever it
 // is; the chart is drawn into a string instead of the file: an SVG
-// document without NaN or infinity, or the form's message.
+// document without NaN or infinity, or the form's message. --bereik a,b
+// ends with status 0 and its P without NAN or INF, or with status 2 and
+// the form's or the range's message.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -90,7 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       "kvt-calc: k ongeldig: k moet een geheel getal tussen 0 en n zijn\n",
       "kvt-calc: p ongeldig: p moet tussen 0 en 1 liggen\n",
       "kvt-calc: N ongeldig: N moet een geheel getal tussen n en 2147483647 zijn\n",
-      "kvt-calc: α ongeldig: α moet tussen 0 en 1 liggen\n"};
+      "kvt-calc: α ongeldig: α moet tussen 0 en 1 liggen\n",
+      "kvt-calc: a ongeldig: a moet een geheel getal tussen 0 en n zijn\n",
+      "kvt-calc: b ongeldig: b moet een geheel getal tussen a en n zijn\n"};
+  if (opts.Bereik) {
+    FUZZ_CHECK(status == 0 || (status == 2 && out.str().empty() && messages.count(err.str())),
+               "status %d with '%s' and '%s'", status, out.str().c_str(), err.str().c_str());
+    FUZZ_CHECK(status != 0 || (err.str().empty() && out.str().find("NAN") == std::string::npos &&
+                               out.str().find("INF") == std::string::npos),
+               "'%s', '%s'", out.str().c_str(), err.str().c_str());
+    return 0;
+  }
   if (opts.Grens.Onbekend) {
     if (status == 2)
       FUZZ_CHECK(out.str().empty() && messages.count(err.str()), "status 2 with '%s' and '%s'",
