@@ -72,12 +72,15 @@ void TekenGrafiek(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_Inhoud& I) {
   T.Knip(&belowTop);
   TekenGebied(T, S, I.kromme);
   TekenStaven(T, S, I);
+  const bool stubs = StompenNodig(S, I);
+  if (stubs) TekenStompen(T, S, I);
   TekenKromme(T, S, I.kromme);
   T.Knip(nullptr);
   TekenAssen(T, S, yAs, yLabels, Vlak.x + margin, I);
+  TekenKMarkering(T, S, I.berekening.k);
   TekenLegenda(
-      T, {Vlak.x + margin, S.plot.Onder() + tick + line * 2.25, Vlak.breedte - 2 * margin, line},
-      I);
+      T, {Vlak.x + margin, S.plot.Onder() + tick + line * 2.25, Vlak.breedte - 2 * margin, line}, I,
+      T_LegendaDelen{RodeStaven(S, I), stubs});
 }
 
 std::string GrafiekSvg(const T_Inhoud& Inhoud, double Breedte, double Hoogte,

@@ -16,6 +16,21 @@ struct T_Schaal {
 
 // The bars of P(x = i), the asked range in red.
 void TekenStaven(T_Tekenaar& T, const T_Schaal& S, const T_Inhoud& I);
+// A bar of the asked range with a probability but too low to see is drawn
+// as a stub this high and at least this wide (pixels) instead: red, broken
+// by a white line, so that it shows the count without claiming a height.
+inline constexpr double C_StompHoogte = 6.0;
+inline constexpr double C_StompBreedte = 3.0;
+// Count i is drawn as a stub.
+bool IsStomp(const T_Schaal& S, const T_Inhoud& I, Longint i);
+// Some count is; some red bar is drawn as a bar.
+bool RodeStaven(const T_Schaal& S, const T_Inhoud& I);
+bool StompenNodig(const T_Schaal& S, const T_Inhoud& I);
+void TekenStompen(T_Tekenaar& T, const T_Schaal& S, const T_Inhoud& I);
+// The stub's shape filling R, also the legend's swatch.
+void TekenStompVorm(T_Tekenaar& T, const T_Rechthoek& R);
+// The count k marked under the x axis.
+void TekenKMarkering(T_Tekenaar& T, const T_Schaal& S, Longint k);
 // The area a normal approximation integrates, under its density.
 void TekenGebied(T_Tekenaar& T, const T_Schaal& S, const T_NormaleKromme& K);
 // The density of a normal approximation.
@@ -26,7 +41,14 @@ void TekenAssen(T_Tekenaar& T, const T_Schaal& S, const T_As& YAs, double YTekst
                 const T_Inhoud& I);
 // One line in Regel naming what each colour stands for; left out when it
 // does not fit the width.
+// Only what is drawn: red bars when Rood, stubs when Stompen, grey bars
+// when there are, the curve and the area when present.
+struct T_LegendaDelen {
+  bool Rood = true;
+  bool Stompen = false;
+};
 void TekenLegenda(T_Tekenaar& T, const T_Rechthoek& Regel, const T_Inhoud& I);
+void TekenLegenda(T_Tekenaar& T, const T_Rechthoek& Regel, const T_Inhoud& I, T_LegendaDelen Delen);
 
 // The chart's geometry in units of the font's line height.
 inline constexpr double C_Marge = 0.75;   // around the chart

@@ -42,6 +42,7 @@ void TekenStaven(T_Tekenaar& T, const T_Schaal& S, const T_Inhoud& I) {
     const double width = slot * C_StaafDeel;
     for (int j = 0; j < counts; ++j) {
       const Longint i = I.getoond.lo + j;
+      if (IsStomp(S, I, i)) continue;  // TekenStompen draws it
       const double top = S.Y(static_cast<double>(I.staven[static_cast<std::size_t>(j)]));
       T.Rechthoek({S.X(static_cast<double>(i)) - width / 2, top, width, S.plot.Onder() - top},
                   I.gearceerd.Bevat(i) ? IcoonRood() : StaafGrijs());

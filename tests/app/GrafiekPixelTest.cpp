@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/T_VerdelingWindow.h"
@@ -146,6 +147,39 @@ TEST_F(GrafiekPixelTest, AskedRangeIsRedTheRestGreyAndBarsFillTheirSlots) {
     }
     EXPECT_GT(slot, 20);
   }
+}
+
+// n = 20, k = 20, p = 1/2, P(x >= k): the one asked count has P = 2^-20,
+// far below a pixel. It stands as a red stub a few pixels high, right of
+// every grey bar, broken by a white line; under the axis a red marker
+// points at it.
+TEST_F(GrafiekPixelTest, TinyAskedRangeKeepsARedStubAndMarksK) {
+  TVerdelingVenster* venster = Open("20", "20", "0.5", {id_GE, id_BinomiaalFormule});
+  ASSERT_NE(venster, nullptr);
+  SaveScreenshot(venster, "verdeling-grafiek-stomp");
+  const QImage image = venster->Grafiek()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int axis = AxisRow(image);
+  ASSERT_GT(axis, 10);
+  const std::vector<TBar> bars = Bars(image);
+  ASSERT_FALSE(bars.empty());
+  const TBar& stub = bars.back();
+  EXPECT_EQ(stub.colour, kRed);
+  for (std::size_t j = 0; j + 1 < bars.size(); ++j) EXPECT_EQ(bars[j].colour, kGrey);
+  EXPECT_GE(stub.width, 3);
+  // Broken off: going up from the axis red, white, red again, then the
+  // background, all within a few pixels (device pixels at any scale).
+  const int mid = static_cast<int>(stub.Centre());
+  std::string runs;
+  for (int y = axis - 2; y > axis - 20 && y >= 0; --y) {
+    const char c = image.pixel(mid, y) == kRed ? 'r' : 'w';
+    if (runs.empty() || runs.back() != c) runs += c;
+  }
+  EXPECT_EQ(runs, "rwrw");
+  // The marker of k: red just under the axis at the stub's centre.
+  bool marked = false;
+  for (int y = axis + 2; y < axis + 8; ++y)
+    for (int x = mid - 1; x <= mid + 1; ++x) marked = marked || image.pixel(x, y) == kRed;
+  EXPECT_TRUE(marked);
 }
 
 // Binomial n = 2, p = 0.01 normally approximated: sigma 0.14, the density

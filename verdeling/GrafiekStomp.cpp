@@ -1,0 +1,73 @@
+#include <algorithm>
+#include <cmath>
+
+#include "verdeling/GrafiekDelen.h"
+#include "verdeling/Kleuren.h"
+
+namespace {
+
+// A bar lower than this (pixels) cannot be seen.
+constexpr double C_Onzichtbaar = 1.5;
+// The white break across a stub, this far above the axis: a bar broken
+// off, not to scale.
+constexpr double C_Breuk = 4.0;
+
+// The counts of the asked range that are shown.
+T_Bereik Zichtbaar(const T_Inhoud& I) {
+  return {std::max(I.gearceerd.lo, I.getoond.lo), std::min(I.gearceerd.hi, I.getoond.hi)};
+}
+
+}  // namespace
+
+bool IsStomp(const T_Schaal& S, const T_Inhoud& I, Longint i) {
+  if (!I.gearceerd.Bevat(i) || !I.getoond.Bevat(i)) return false;
+  const Extended p = I.staven[static_cast<std::size_t>(i - I.getoond.lo)];
+  return p > 0 && S.plot.Onder() - S.Y(static_cast<double>(p)) < C_Onzichtbaar;
+}
+
+bool RodeStaven(const T_Schaal& S, const T_Inhoud& I) {
+  const T_Bereik r = Zichtbaar(I);
+  for (Longint i = r.lo; i <= r.hi; ++i)
+    if (I.staven[static_cast<std::size_t>(i - I.getoond.lo)] > 0 && !IsStomp(S, I, i)) return true;
+  return false;
+}
+
+bool StompenNodig(const T_Schaal& S, const T_Inhoud& I) {
+  const T_Bereik r = Zichtbaar(I);
+  for (Longint i = r.lo; i <= r.hi; ++i)
+    if (IsStomp(S, I, i)) return true;
+  return false;
+}
+
+void TekenStompVorm(T_Tekenaar& T, const T_Rechthoek& R) {
+  T.Veelhoek({{R.x, R.y}, {R.Rechts(), R.y}, {R.Rechts(), R.Onder()}, {R.x, R.Onder()}},
+             IcoonRood());
+  const double y = R.Onder() - std::min(C_Breuk, R.hoogte * 2 / 3);
+  T.Lijn({R.x, y}, {R.Rechts() - 1, y}, Achtergrond(), 1);
+}
+
+// Counts that share a pixel column share a stub.
+void TekenStompen(T_Tekenaar& T, const T_Schaal& S, const T_Inhoud& I) {
+  const T_Bereik r = Zichtbaar(I);
+  const double slot = S.plot.breedte / (S.xTot - S.xVan);
+  const double width = std::max(C_StompBreedte, slot * 0.8);
+  double drawnTo = -1e300;
+  for (Longint i = r.lo; i <= r.hi; ++i) {
+    if (!IsStomp(S, I, i)) continue;
+    const double centre = S.X(static_cast<double>(i));
+    if (centre < drawnTo) continue;
+    const double left = std::max(S.plot.x, centre - width / 2);
+    const double right = std::min(S.plot.Rechts(), centre + width / 2);
+    TekenStompVorm(T, {left, S.plot.Onder() - C_StompHoogte, right - left, C_StompHoogte});
+    drawnTo = right + 1;
+  }
+}
+
+// A red triangle under the x axis pointing up at k, one tick high.
+void TekenKMarkering(T_Tekenaar& T, const T_Schaal& S, Longint k) {
+  const double tick = std::round(T.Hoogte(false) * C_Streep);
+  const double x = S.X(static_cast<double>(k));
+  if (x < S.plot.x - 0.5 || x > S.plot.Rechts() + 0.5) return;
+  const double y = S.plot.Onder() + 1;
+  T.Veelhoek({{x, y}, {x + tick, y + tick}, {x - tick, y + tick}}, IcoonRood());
+}
