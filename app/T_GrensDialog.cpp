@@ -1,5 +1,8 @@
 #include "app/T_GrensDialog.h"
 
+#include <algorithm>
+
+#include "app/KeepTogether.h"
 #include "app/ZoekGrens.h"
 #include "form/FieldText.h"
 #include "form/FormText.h"
@@ -8,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TControls.h"
 #include "platform/TWindowSystem.h"
+#include "resources/Labels.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -18,6 +22,15 @@ T_Oper GekozenRelatie(const T_CheckWords<id_LT>& Opt_Oper, T_Oper Otherwise) {
   for (int i = id_LT; i <= id_GT; ++i)
     if (Opt_Oper[i] == bf_Checked) Otherwise = static_cast<T_Oper>(i);
   return Otherwise;
+}
+
+// The form's values the search keeps: n and p with k unknown, k and p with
+// n unknown, in the form's formats.
+std::string Gegevens(const T_MainWindow& W, T_Onbekend Onbekend) {
+  const std::string p = FormRealText(W.p);
+  const std::string trimmed = p.substr(std::min(p.find_first_not_of(' '), p.size()));
+  return Onbekend == T_Onbekend::k ? "bij n = " + FormLongText(W.n) + ", p = " + trimmed
+                                   : "bij k = " + FormLongText(W.k) + ", p = " + trimmed;
 }
 
 }  // namespace
@@ -31,6 +44,7 @@ T_GrensDialog::T_GrensDialog(T_MainWindow* AParent)
   TRadioButton::InitResource(this, id_GroterGelijk);
   TEdit::InitResource(this, id_Alfa, C_MaxRealStr + 1);
   TStatic::InitResource(this, id_Antwoord, C_MaxAntwoordStr + 1);
+  TStatic::InitResource(this, id_GrensGegevens, C_MaxGegevensStr + 1);
   TransferBuffer = &buf_;
 
   buf_.Opt_OnbekendK = bf_Checked;
@@ -59,9 +73,10 @@ void T_GrensDialog::ErrorMsg(const char* Msg) {
 
 // Reads the controls first, so that writing the answer back keeps what is
 // typed and selected in them.
-void T_GrensDialog::ToonAntwoord(const std::string& Tekst) {
+void T_GrensDialog::ToonAntwoord(const std::string& Tekst, const std::string& Gegevens) {
   TransferData(tf_GetData);
-  StoreText(buf_.Str_Antwoord, Tekst);
+  StoreText(buf_.Str_Antwoord, KeepExpressionsTogether(Tekst, C_MaxAntwoordStr));
+  StoreText(buf_.Str_Gegevens, Gegevens);
   TransferData(tf_SetData);
 }
 
@@ -96,7 +111,7 @@ void T_GrensDialog::IDZoeken(TMessage&) {
     return;
   }
   T_GrensAntwoord antwoord = ZoekGrens(kopie, vraag);
-  ToonAntwoord(antwoord.Tekst);
+  ToonAntwoord(antwoord.Tekst, Gegevens(kopie, vraag.Onbekend));
   if (antwoord.Uitkomst == T_GrensUitkomst::Gevonden) gevonden_ = T_Gevonden{vraag, antwoord};
 }
 
@@ -115,11 +130,21 @@ void T_GrensDialog::IDOvernemen(TMessage& Msg) {
   hoofdBuf.Opt_Oper.Select(vraag.Oper);
   // With n unknown the choice may take another method at the value found;
   // the form is to show the P of the answer.
+  const bool zoekUit = antwoord.ExacteVerdeling && hoofdBuf.Opt_Zoek == bf_Checked;
   if (antwoord.ExacteVerdeling) {
     hoofdBuf.Opt_Zoek = bf_Unchecked;
     hoofdBuf.Opt_Meth.Select(antwoord.Meth);
   }
   hoofd_.TransferData(tf_SetData);
   hoofd_.IDBereken(Msg);
-  EndDlg(id_Ok);
+  if (!zoekUit) {
+    EndDlg(id_Ok);
+    return;
+  }
+  // Taken over once: the note replaces the answer, "Overnemen" then has
+  // nothing left to take.
+  const std::string gegevens(FieldText(buf_.Str_Gegevens));
+  const std::string note = std::string(C_ZoekMethodeUit) + MethodeLabel(antwoord.Meth) + ".";
+  gevonden_.reset();
+  ToonAntwoord(note, gegevens);
 }
