@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@
 #include "gui/MethodenWidget.h"
 #include "gui/TabelModel.h"
 #include "gui/TabelView.h"
+#include "gui/VensterPlaats.h"
 #include "verdeling/Inhoud.h"
 
 namespace {
@@ -76,7 +78,27 @@ TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
 
   const int line = fontMetrics().height();
   resize(line * 56, line * 38);
+  Plaats();
   tabs_->setFocus();
+}
+
+// Beside the form and wholly on its screen, shrunk to the screen where
+// that is smaller; the frame is taken to be as wide as the form's.
+void TVerdelingVenster::Plaats() {
+  QWidget* form = parentWidget();
+  QScreen* screen = form ? form->screen() : this->screen();
+  if (!screen) return;
+  const QMargins frame = form ? QMargins(form->geometry().left() - form->frameGeometry().left(),
+                                         form->geometry().top() - form->frameGeometry().top(),
+                                         form->frameGeometry().right() - form->geometry().right(),
+                                         form->frameGeometry().bottom() - form->geometry().bottom())
+                              : QMargins();
+  const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QRect beside = form ? form->frameGeometry() : QRect();
+  const QRect placed = PlaatsNaast(beside, size() + frameSize, minimumSizeHint() + frameSize,
+                                   screen->availableGeometry());
+  resize(placed.size() - frameSize);
+  move(placed.topLeft());
 }
 
 TVerdelingVenster::~TVerdelingVenster() = default;

@@ -38,6 +38,8 @@ class TVerdelingVenster final : public TQtWindow {
   TMethodenWidget* Methoden() const { return methoden_; }
 
  private:
+  void Plaats();
+
   std::shared_ptr<const T_Inhoud> inhoud_;
   QTabWidget* tabs_;
   TGrafiekWidget* grafiek_;

@@ -69,5 +69,5 @@ void TekenKMarkering(T_Tekenaar& T, const T_Schaal& S, Longint k) {
   const double x = S.X(static_cast<double>(k));
   if (x < S.plot.x - 0.5 || x > S.plot.Rechts() + 0.5) return;
   const double y = S.plot.Onder() + 1;
-  T.Veelhoek({{x, y}, {x + tick, y + tick}, {x - tick, y + tick}}, IcoonRood());
+  T.Veelhoek({{x, y}, {x + tick, y + tick - 1}, {x - tick, y + tick - 1}}, IcoonRood());
 }
