@@ -1,13 +1,6 @@
 #include "core/T_MainWindow.h"
 
-// "Bereken kans": read and validate the form, compute with the chosen or
-// the selected method, show the record again and pass it on.
+// "Bereken kans": read and validate the form, then compute.
 void T_MainWindow::IDBereken(TMessage&) {
-  if (!DlgExport()) return;
-  if (OptZoek)
-    ZoekMethode();
-  else
-    BerekenMet(Meth);
-  DlgImport();
-  KansBerekend();
+  if (DlgExport()) Bereken();
 }

@@ -16,14 +16,6 @@
 
 namespace {
 
-// The relation whose button is checked (the last, as DlgExport reads it),
-// or Otherwise when none is.
-T_Oper GekozenRelatie(const T_CheckWords<id_LT>& Opt_Oper, T_Oper Otherwise) {
-  for (int i = id_LT; i <= id_GT; ++i)
-    if (Opt_Oper[i] == bf_Checked) Otherwise = static_cast<T_Oper>(i);
-  return Otherwise;
-}
-
 // The form's values the search keeps: n and p with k unknown, k and p with
 // n unknown, in the form's formats.
 std::string Gegevens(const T_MainWindow& W, T_Onbekend Onbekend) {
@@ -55,7 +47,7 @@ T_GrensDialog::T_GrensDialog(T_MainWindow* AParent)
 // The relation as the form has it selected now, not as last computed.
 void T_GrensDialog::SetupWindow() {
   hoofd_.TransferData(tf_GetData);
-  buf_.Opt_Oper.Select(GekozenRelatie(hoofd_.DlgBuf().Opt_Oper, hoofd_.Oper));
+  buf_.Opt_Oper.Select(hoofd_.DlgBuf().Opt_Oper.Selected(hoofd_.Oper));
   TDialog::SetupWindow();
 }
 
@@ -86,7 +78,7 @@ void T_GrensDialog::IDZoeken(TMessage&) {
 
   T_GrensVraag vraag;
   vraag.Onbekend = buf_.Opt_OnbekendN == bf_Checked ? T_Onbekend::n : T_Onbekend::k;
-  vraag.Oper = GekozenRelatie(buf_.Opt_Oper, vraag.Oper);
+  vraag.Oper = buf_.Opt_Oper.Selected(vraag.Oper);
   vraag.Voorwaarde = buf_.Opt_GroterGelijk == bf_Checked ? T_Voorwaarde::GroterGelijk
                                                          : T_Voorwaarde::KleinerGelijk;
   vraag.AlfaTekst = FieldText(buf_.Str_Alfa);

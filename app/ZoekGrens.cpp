@@ -18,8 +18,7 @@ void Bereik(const T_MainWindow& Formulier, T_Onbekend Onbekend, Longint& Van, Lo
   }
   Van = Formulier.k;
   Tot = C_Max_n;
-  if (!Formulier.OptOnafh || Formulier.Meth == id_Hypergeometrisch)
-    Tot = std::min(Tot, Formulier.Npop);
+  if (Formulier.NGelezen) Tot = std::min(Tot, Formulier.Npop);
 }
 
 }  // namespace

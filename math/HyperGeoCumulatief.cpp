@@ -1,6 +1,7 @@
-#include <cassert>
 #include <cmath>
 
+#include "base/ExtendedMath.h"
+#include "math/Domein.h"
 #include "math/KVTMath.h"
 #include "math/Som.h"
 #include "math/Termen.h"
@@ -23,7 +24,7 @@ struct HyperGeoSom {
     hi = d.hi;
     top = HyperGeoModus(Npop, n, M);
     const Extended N = Npop, f = mm / N;
-    sd = Npop > 1 ? std::sqrt(nn * f * (1 - f) * (N - nn) / (N - 1)) : 0;
+    sd = Npop > 1 ? ext::sqrt(nn * f * (1 - f) * (N - nn) / (N - 1)) : 0;
   }
   Longint rechteStappen(Longint i) const {
     const Longint s = HyperGeoStappen(Npop, n, M, i);
@@ -69,7 +70,7 @@ struct HyperGeoSom {
 }  // namespace
 
 Extended HyperGeoCumulatief(Longint Npop, Longint n, Longint M, Longint k1, Longint k2) {
-  assert(0 <= n && n <= Npop && 0 <= M && M <= Npop);
+  RequireHyperGeo("HyperGeoCumulatief", Npop, n, M);
   if (k1 > k2) return 0;
 
   // Where every term of the range is cheap, add them as they come, each

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "base/ExtendedMath.h"
 #include "base/ProgrammingError.h"
 #include "math/KVTMath.h"
 #include "math/Termen.h"
@@ -17,7 +18,7 @@ T_Kansverdeling BinomiaalVerdeling(Longint n, Extended p) {
 }
 
 T_Kansverdeling PoissonVerdeling(Extended lambda) {
-  if (!(lambda >= 0 && std::isfinite(lambda)))
+  if (!(lambda >= 0 && ext::isfinite(lambda)))
     ProgrammingError("poissonverdeling: lambda niet eindig en >= 0", 0);
   T_Kansverdeling v;
   v.soort = T_Soort::Poisson;

@@ -1,6 +1,7 @@
-#include <cassert>
 #include <cmath>
 
+#include "base/ExtendedMath.h"
+#include "math/Domein.h"
 #include "math/KVTMath.h"
 #include "math/Zadelpunt.h"
 
@@ -8,14 +9,14 @@
 // distribution function by a polynomial in t = 1 / (1 + 0.2316419 z),
 // absolute error below 7.5e-8; the lower half by symmetry.
 Extended Normaal(Extended x, Extended sigma, Extended mu) {
-  assert(sigma >= 0);
+  RequireNormaal(x, sigma, mu);
   if (sigma == 0) return mu < x ? 1 : 0;
 
-  const Extended z = std::fabs(x - mu) / sigma;
+  const Extended z = ext::fabs(x - mu) / sigma;
   const Extended t = 1 / ((0.2316419L * z) + 1);
 
-  const Extended s = std::sqrt(TweePi);
-  const Extended e = std::exp(((-z) * z) / 2);
+  const Extended s = ext::sqrt(TweePi);
+  const Extended e = ext::exp(((-z) * z) / 2);
   const Extended phi = (1 / s) * e;
   const Extended w = phi * t;
 

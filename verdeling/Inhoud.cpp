@@ -22,11 +22,16 @@ T_Inhoud VerdelingInhoud(const T_Berekening& B) {
   c.kromme = NormaleKromme(B, B.Meth, c.xVan, c.xTot, C_KrommePunten);
 
   c.hoogste = *std::max_element(c.staven.begin(), c.staven.end());
-  for (const T_Punt& pt : c.kromme.punten) c.hoogste = std::max(c.hoogste, std::min(pt.y, 1.0L));
+  for (const T_Punt& pt : c.kromme.punten)
+    c.hoogste = std::max(c.hoogste, std::min<Extended>(pt.y, 1.0L));
   c.xLabel = C_XAsLabel;
   c.yLabel = C_YAsLabel;
 
   c.tabel = Tabel(c.verdeling, c.getoond, c.staven);
+  c.tabelBenaderd = TabelBenaderd(B);
+  if (c.tabelBenaderd) VulBenaderd(B, c.tabel);
+  c.tabelKop = TabelKop(B);
+  c.tabelVoet = TabelVoet(c.verdeling);
   c.rijVanK = static_cast<std::size_t>(B.k - c.getoond.lo);
   c.methoden = Methoden(B);
   c.titel = Titel(B, c.verdeling, c.methoden);

@@ -155,13 +155,27 @@ const CliCase kCases[] = {
      "i,P_is,P_tm,P_vanaf\n0,0.00000,0.00000,1.00000\n",
      "",
      Match::Contains},
+    // The normal approximation's own values beside the binomial ones: P(x <= 10)
+    // is 0.58810 exactly and F(10.5) = 0.58847 under the method (the form's P).
+    {"TabelBenaderd",
+     {"-n", "20", "-k", "10", "-p", "0.5", "--methode", "binomiaal-normaal", "--tabel"},
+     0,
+     "i,P_is,P_tm,P_vanaf,P_is_benaderd,P_tm_benaderd,P_vanaf_benaderd\n",
+     "",
+     Match::Contains},
+    {"TabelBenaderdRijVanK",
+     {"-n", "20", "-k", "10", "-p", "0.5", "--methode", "binomiaal-normaal", "--tabel"},
+     0,
+     "\n10,0.17620,0.58810,0.58810,0.17694,0.58847,0.58847\n",
+     "",
+     Match::Contains},
     {"TabelBadInput", {"-n", "5", "-k", "6", "--tabel"}, 2, "", kBadK},
     {"TabelNBelowN", {"--afhankelijk", "-n", "10", "-N", "9", "--tabel"}, 2, "", kBadNpop},
     {"Methoden",
      {"-n", "20", "-k", "10", "-p", "0.5", "--relatie", "le", "--methoden"},
      0,
      " > Binomiale verdeling, formule              0.41190    0.58810     0.17620    0.58810"
-     "     0.41190   0.00000\n"
+     "     0.41190         0\n"
      "*  Binomiale verdeling, normaal benaderd     0.41153    0.58847     0.17694    0.58847"
      "     0.41153  +0.00037\n",
      "",
@@ -205,6 +219,15 @@ const CliCase kCases[] = {
       "--methoden", "--csv"},
      0,
      "hypergeometrisch,0.23100,0.41291,0.18191,0.76900,0.58709,+0.00304,0,0,\n",
+     "",
+     Match::Contains},
+    // The case of the Verdeling window's MethodenTest, with the same values
+    // (exact fractions of the hypergeometric sums, N = 100, M = 30, n = 20).
+    {"MethodenZoekSameAsTheWindow",
+     {"--zoek", "--methode", "hypergeometrisch", "-n", "20", "-N", "100", "-k", "5", "-p", "0.3",
+      "--relatie", "le", "--methoden", "--csv"},
+     0,
+     "hypergeometrisch,0.20916,0.40099,0.19183,0.79084,0.59901,",
      "",
      Match::Contains},
     {"MethodenBadInput", {"-p", "2", "--methoden", "--csv"}, 2, "", kBadP},
