@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/T_VerdelingWindow.h"
+#include "gui/GrafiekBediening.h"
 #include "gui/GrafiekWidget.h"
 #include "gui/MethodenWidget.h"
 #include "gui/TabelModel.h"
@@ -69,6 +70,7 @@ TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
     : TQtWindow(Owner, Object),
       tabs_(new QTabWidget(this)),
       grafiek_(new TGrafiekWidget),
+      bediening_(new TGrafiekBediening(grafiek_, this)),
       model_(new TTabelModel(this)),
       tabel_(new TTabelView(model_)),
       tabelPagina_(new QWidget),
@@ -99,7 +101,10 @@ TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
   buttons->addWidget(save);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_, 1);
+  layout->addWidget(bediening_);
   layout->addLayout(buttons);
+  connect(tabs_, &QTabWidget::currentChanged, this,
+          [this] { bediening_->setVisible(tabs_->currentWidget() == grafiek_); });
 
   const int line = fontMetrics().height();
   resize(line * 56, line * 38);
@@ -127,6 +132,11 @@ void TVerdelingVenster::Plaats() {
 }
 
 TVerdelingVenster::~TVerdelingVenster() = default;
+
+// The chart as it is drawn now, with its options.
+const T_Inhoud& TVerdelingVenster::Getekend() const {
+  return grafiek_->Getoond() ? *grafiek_->Getoond() : *inhoud_;
+}
 
 void TVerdelingVenster::Refresh() {
   // The window's object is the T_VerdelingWindow it was made for, until
@@ -181,9 +191,9 @@ bool TVerdelingVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
   QString why;
   switch (Soort) {
     case TSoortBestand::Png:
-      why = SlaPngOp(Path, *inhoud_, size, grafiek_->devicePixelRatioF(), grafiek_->font());
+      why = SlaPngOp(Path, Getekend(), size, grafiek_->devicePixelRatioF(), grafiek_->font());
       break;
-    case TSoortBestand::Svg: why = SlaSvgOp(Path, *inhoud_, size, grafiek_->font()); break;
+    case TSoortBestand::Svg: why = SlaSvgOp(Path, Getekend(), size, grafiek_->font()); break;
     case TSoortBestand::Csv: why = SlaCsvOp(Path, *inhoud_); break;
     case TSoortBestand::MethodenCsv: why = SlaMethodenCsvOp(Path, *inhoud_); break;
   }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "form/FormText.h"
+#include "form/LeesbareKans.h"
 #include "form/NumberText.h"
 #include "form/T_MainDlgBuf.h"
 #include "verdeling/GetalTekst.h"
@@ -39,10 +39,10 @@ T_BereikInvoer LeesBereik(std::string_view A, std::string_view B, Longint n) {
 }
 
 std::string BereikTekst(T_Bereik R, const T_BereikKansen& K) {
-  return "P(" + GeheelTekst(R.lo) + " ≤ x ≤ " + GeheelTekst(R.hi) + ") = " + FormRealText(K.binnen);
+  return "P(" + GeheelTekst(R.lo) + " ≤ x ≤ " + GeheelTekst(R.hi) + ") = " + LeesbareKans(K.binnen);
 }
 
 std::string BuitenTekst(T_Bereik R, const T_BereikKansen& K) {
   return "P(x < " + GeheelTekst(R.lo) + ") + P(x > " + GeheelTekst(R.hi) +
-         ") = " + FormRealText(K.Buiten());
+         ") = " + LeesbareKans(K.Buiten());
 }

@@ -78,6 +78,7 @@ void TekenGrafiek(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_Inhoud& I) {
   T.Knip(nullptr);
   TekenAssen(T, S, yAs, yLabels, Vlak.x + margin, I);
   TekenKMarkering(T, S, I.berekening.k);
+  if (I.pijl) TekenPijl(T, S, *I.pijl);
   TekenLegenda(
       T, {Vlak.x + margin, S.plot.Onder() + tick + line * 2.25, Vlak.breedte - 2 * margin, line}, I,
       T_LegendaDelen{RodeStaven(S, I), stubs});

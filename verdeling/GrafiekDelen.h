@@ -14,7 +14,13 @@ struct T_Schaal {
   double Y(double y) const { return plot.Onder() - y / yTot * plot.hoogte; }
 };
 
-// The bars of P(x = i), the asked range in red.
+// A bar's part of its slot, when the bars stand apart.
+inline constexpr double C_StaafDeel = 0.8;
+// The bars stand apart, each in its own slot (not touching, not joined
+// into an outline).
+bool LosseStaven(const T_Schaal& S, const T_Inhoud& I);
+// The bars of P(x = i), the asked range in red; the stubs among them when
+// the bars stand apart.
 void TekenStaven(T_Tekenaar& T, const T_Schaal& S, const T_Inhoud& I);
 // A bar of the asked range with a probability but too low to see is drawn
 // as a stub this high and at least this wide (pixels) instead: red, broken
@@ -26,9 +32,14 @@ bool IsStomp(const T_Schaal& S, const T_Inhoud& I, Longint i);
 // Some count is; some red bar is drawn as a bar.
 bool RodeStaven(const T_Schaal& S, const T_Inhoud& I);
 bool StompenNodig(const T_Schaal& S, const T_Inhoud& I);
+// The stubs over touching or joined bars.
 void TekenStompen(T_Tekenaar& T, const T_Schaal& S, const T_Inhoud& I);
-// The stub's shape filling R, also the legend's swatch.
-void TekenStompVorm(T_Tekenaar& T, const T_Rechthoek& R);
+// The stub of count i.
+void TekenStomp(T_Tekenaar& T, const T_Schaal& S, Longint i);
+// The stub's shape filling R: as a bar (Staaf), or as the legend's swatch.
+void TekenStompVorm(T_Tekenaar& T, const T_Rechthoek& R, bool Staaf);
+// The arrow towards a k outside the range shown.
+void TekenPijl(T_Tekenaar& T, const T_Schaal& S, const T_Pijl& P);
 // The count k marked under the x axis.
 void TekenKMarkering(T_Tekenaar& T, const T_Schaal& S, Longint k);
 // The area a normal approximation integrates, under its density.

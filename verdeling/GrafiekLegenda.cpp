@@ -49,7 +49,7 @@ void TekenLegenda(T_Tekenaar& T, const T_Rechthoek& Regel, const T_Inhoud& I,
     if (item.Vorm == Lijn) {
       T.Lijn({box.x, middle}, {box.Rechts(), middle}, item.Kleur, C_KrommeDikte);
     } else if (item.Vorm == Stomp) {
-      TekenStompVorm(T, box);
+      TekenStompVorm(T, box, false);
     } else {
       T.Rechthoek(box, item.Kleur);
     }

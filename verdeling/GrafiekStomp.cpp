@@ -39,27 +39,47 @@ bool StompenNodig(const T_Schaal& S, const T_Inhoud& I) {
   return false;
 }
 
-void TekenStompVorm(T_Tekenaar& T, const T_Rechthoek& R) {
-  T.Veelhoek({{R.x, R.y}, {R.Rechts(), R.y}, {R.Rechts(), R.Onder()}, {R.x, R.Onder()}},
-             IcoonRood());
+void TekenStompVorm(T_Tekenaar& T, const T_Rechthoek& R, bool Staaf) {
+  // As a bar, one rectangle a count like every other bar; in the legend a
+  // polygon, so that the swatches' rectangles stay those of the bars.
+  if (Staaf)
+    T.Rechthoek(R, IcoonRood());
+  else
+    T.Veelhoek({{R.x, R.y}, {R.Rechts(), R.y}, {R.Rechts(), R.Onder()}, {R.x, R.Onder()}},
+               IcoonRood());
   const double y = R.Onder() - std::min(C_Breuk, R.hoogte * 2 / 3);
   T.Lijn({R.x, y}, {R.Rechts() - 1, y}, Achtergrond(), 1);
 }
 
+namespace {
+
+// Where the stub of count i stands: its slot's bar width, at least
+// C_StompBreedte, inside the plot.
+T_Rechthoek StompVak(const T_Schaal& S, Longint i) {
+  const double slot = S.plot.breedte / (S.xTot - S.xVan);
+  const double width = std::max(C_StompBreedte, slot * C_StaafDeel);
+  const double centre = S.X(static_cast<double>(i));
+  const double left = std::max(S.plot.x, centre - width / 2);
+  const double right = std::min(S.plot.Rechts(), centre + width / 2);
+  return {left, S.plot.Onder() - C_StompHoogte, right - left, C_StompHoogte};
+}
+
+}  // namespace
+
+void TekenStomp(T_Tekenaar& T, const T_Schaal& S, Longint i) {
+  TekenStompVorm(T, StompVak(S, i), true);
+}
+
 // Counts that share a pixel column share a stub.
 void TekenStompen(T_Tekenaar& T, const T_Schaal& S, const T_Inhoud& I) {
+  if (LosseStaven(S, I)) return;  // TekenStaven drew them
   const T_Bereik r = Zichtbaar(I);
-  const double slot = S.plot.breedte / (S.xTot - S.xVan);
-  const double width = std::max(C_StompBreedte, slot * 0.8);
   double drawnTo = -1e300;
   for (Longint i = r.lo; i <= r.hi; ++i) {
-    if (!IsStomp(S, I, i)) continue;
-    const double centre = S.X(static_cast<double>(i));
-    if (centre < drawnTo) continue;
-    const double left = std::max(S.plot.x, centre - width / 2);
-    const double right = std::min(S.plot.Rechts(), centre + width / 2);
-    TekenStompVorm(T, {left, S.plot.Onder() - C_StompHoogte, right - left, C_StompHoogte});
-    drawnTo = right + 1;
+    if (!IsStomp(S, I, i) || S.X(static_cast<double>(i)) < drawnTo) continue;
+    const T_Rechthoek vak = StompVak(S, i);
+    TekenStompVorm(T, vak, true);
+    drawnTo = vak.Rechts() + 1;
   }
 }
 

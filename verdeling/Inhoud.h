@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ inline constexpr int C_KrommePunten = 801;
 // Beyond this many standard deviations the normal tails hold less than
 // 1e-9.
 inline constexpr Extended C_KrommeSigmas = 6.1L;
+
+// An arrow at the edge of the chart towards k when k lies outside the x
+// range shown, with its text ("k = 10: P(x >= k) = 1.00000").
+struct T_Pijl {
+  bool links = true;  // k lies left of the range shown
+  std::string tekst;
+};
 
 struct T_Inhoud {
   T_Berekening berekening;
@@ -36,6 +44,9 @@ struct T_Inhoud {
   Extended hoogste = 0;
   T_NormaleKromme kromme;  // aanwezig only for the normal approximations
   std::vector<std::string> titel;
+  // The bars touch, as the steps of a distribution function.
+  bool trap = false;
+  std::optional<T_Pijl> pijl;
   const char* xLabel = "";          // "aantal met eigenschap"
   const char* yLabel = "";          // "kans"
   std::vector<T_Tabelregel> tabel;  // one row per count shown

@@ -46,10 +46,11 @@ const BereikCase kCases[] = {
      "P(0 ≤ x ≤ 10) = 0.99950\nP(x < 0) + P(x > 10) = 0.00050\n"
      "methode: Binomiale verdeling, normaal benaderd\n",
      ""},
+    // 2^-20 written so that its digits can be read.
     {"SingleCount",
      {"-n", "20", "-p", "0.5", "--bereik", " 20,20"},
      0,
-     "P(20 ≤ x ≤ 20) = 0.00000\nP(x < 20) + P(x > 20) = 1.00000\n"
+     "P(20 ≤ x ≤ 20) = 9.5·10⁻⁷\nP(x < 20) + P(x > 20) = 1.00000\n"
      "methode: Binomiale verdeling, formule\n",
      ""},
     {"AAboveN",
