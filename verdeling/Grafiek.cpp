@@ -55,10 +55,11 @@ void TekenGrafiek(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_Inhoud& I) {
   if (plotHeight < line || right - left < line || I.xTot <= I.xVan) return;
   const double yTop =
       std::max(yTot, yAs.waarden.empty() ? 0.0 : static_cast<double>(yAs.waarden.back()));
-  const T_Schaal S{{left, plotTop, right - left, (plotTop + plotHeight) - plotTop},
-                   static_cast<double>(I.xVan),
-                   static_cast<double>(I.xTot),
-                   yTop * 1.04};
+  T_Schaal S{{left, plotTop, right - left, (plotTop + plotHeight) - plotTop},
+             static_cast<double>(I.xVan),
+             static_cast<double>(I.xTot),
+             yTop * 1.04};
+  S.stompen = !RodeStaven(S, I);
 
   // Grid lines at the y ticks, the integrated area, the bars and the curve
   // over them. The curve of a narrow normal rises above the plot: it is cut
@@ -81,7 +82,7 @@ void TekenGrafiek(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_Inhoud& I) {
   if (I.pijl) TekenPijl(T, S, *I.pijl);
   TekenLegenda(
       T, {Vlak.x + margin, S.plot.Onder() + tick + line * 2.25, Vlak.breedte - 2 * margin, line}, I,
-      T_LegendaDelen{RodeStaven(S, I), stubs});
+      T_LegendaDelen{!S.stompen, stubs});
 }
 
 std::string GrafiekSvg(const T_Inhoud& Inhoud, double Breedte, double Hoogte,

@@ -10,6 +10,8 @@
 struct T_Schaal {
   T_Rechthoek plot;
   double xVan, xTot, yTot;
+  // No bar of the asked range can be seen: its counts stand as stubs.
+  bool stompen = false;
   double X(double x) const { return plot.x + (x - xVan) / (xTot - xVan) * plot.breedte; }
   double Y(double y) const { return plot.Onder() - y / yTot * plot.hoogte; }
 };
@@ -22,14 +24,15 @@ bool LosseStaven(const T_Schaal& S, const T_Inhoud& I);
 // The bars of P(x = i), the asked range in red; the stubs among them when
 // the bars stand apart.
 void TekenStaven(T_Tekenaar& T, const T_Schaal& S, const T_Inhoud& I);
-// A bar of the asked range with a probability but too low to see is drawn
-// as a stub this high and at least this wide (pixels) instead: red, broken
-// by a white line, so that it shows the count without claiming a height.
+// Where no bar of the asked range can be seen, each of its counts with a
+// probability is drawn as a stub this high and at least this wide
+// (pixels): red, broken by a white line, so that it shows where the range
+// lies without claiming a height.
 inline constexpr double C_StompHoogte = 6.0;
 inline constexpr double C_StompBreedte = 3.0;
-// Count i is drawn as a stub.
+// Count i is drawn as a stub (S.stompen and its bar too low to see).
 bool IsStomp(const T_Schaal& S, const T_Inhoud& I, Longint i);
-// Some count is; some red bar is drawn as a bar.
+// Some count is; some red bar can be seen.
 bool RodeStaven(const T_Schaal& S, const T_Inhoud& I);
 bool StompenNodig(const T_Schaal& S, const T_Inhoud& I);
 // The stubs over touching or joined bars.

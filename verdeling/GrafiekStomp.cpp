@@ -19,16 +19,21 @@ T_Bereik Zichtbaar(const T_Inhoud& I) {
 
 }  // namespace
 
+// P's bar is too low to see.
+bool TeLaag(const T_Schaal& S, Extended P) {
+  return S.plot.Onder() - S.Y(static_cast<double>(P)) < C_Onzichtbaar;
+}
+
 bool IsStomp(const T_Schaal& S, const T_Inhoud& I, Longint i) {
-  if (!I.gearceerd.Bevat(i) || !I.getoond.Bevat(i)) return false;
+  if (!S.stompen || !I.gearceerd.Bevat(i) || !I.getoond.Bevat(i)) return false;
   const Extended p = I.staven[static_cast<std::size_t>(i - I.getoond.lo)];
-  return p > 0 && S.plot.Onder() - S.Y(static_cast<double>(p)) < C_Onzichtbaar;
+  return p > 0 && TeLaag(S, p);
 }
 
 bool RodeStaven(const T_Schaal& S, const T_Inhoud& I) {
   const T_Bereik r = Zichtbaar(I);
   for (Longint i = r.lo; i <= r.hi; ++i)
-    if (I.staven[static_cast<std::size_t>(i - I.getoond.lo)] > 0 && !IsStomp(S, I, i)) return true;
+    if (!TeLaag(S, I.staven[static_cast<std::size_t>(i - I.getoond.lo)])) return true;
   return false;
 }
 
