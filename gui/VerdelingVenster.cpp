@@ -1,11 +1,8 @@
 #include "gui/VerdelingVenster.h"
 
 #include <QAction>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -22,21 +19,6 @@
 
 namespace {
 
-constexpr const char* C_Opslaan = "Opslaan als…";
-
-struct TFilter {
-  TSoortBestand Soort;
-  const char* Tekst;
-  const char* Extensie;
-};
-
-constexpr TFilter C_Filters[] = {
-    {TSoortBestand::Png, "Grafiek als PNG-afbeelding (*.png)", "png"},
-    {TSoortBestand::Svg, "Grafiek als SVG-tekening (*.svg)", "svg"},
-    {TSoortBestand::Csv, "Tabel als CSV-bestand (*.csv)", "csv"},
-    {TSoortBestand::MethodenCsv, "Methoden als CSV-bestand (*.csv)", "csv"},
-};
-
 // A label above or below the table, hidden while it has no text.
 QLabel* TabelRegel(QWidget* Parent) {
   auto* label = new QLabel(Parent);
@@ -49,19 +31,6 @@ QLabel* TabelRegel(QWidget* Parent) {
 void ToonRegel(QLabel* Label, const std::string& Text) {
   Label->setText(QString::fromStdString(Text));
   Label->setVisible(!Text.empty());
-}
-
-const TFilter& FilterVan(TSoortBestand Soort) {
-  for (const TFilter& filter : C_Filters)
-    if (filter.Soort == Soort) return filter;
-  return C_Filters[0];
-}
-
-// The filter shown as Tekst, or null.
-const TFilter* FilterMetTekst(const QString& Tekst) {
-  for (const TFilter& filter : C_Filters)
-    if (Tekst == QString::fromUtf8(filter.Tekst)) return &filter;
-  return nullptr;
 }
 
 }  // namespace
@@ -87,7 +56,7 @@ TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
   tabs_->addTab(tabelPagina_, QStringLiteral("Tabel"));
   tabs_->addTab(methoden_, QStringLiteral("Methoden"));
 
-  auto* save = new QPushButton(QString::fromUtf8(C_Opslaan), this);
+  auto* save = new QPushButton(QString::fromUtf8(C_OpslaanAls), this);
   save->setAutoDefault(false);
   connect(save, &QPushButton::clicked, this, &TVerdelingVenster::OpslaanAls);
   auto* saveKey = new QAction(this);
@@ -153,30 +122,12 @@ void TVerdelingVenster::Refresh() {
 }
 
 void TVerdelingVenster::OpslaanAls() {
-  QFileDialog dialog(this, QString::fromUtf8(C_Opslaan));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  QStringList filters;
-  for (const TFilter& filter : C_Filters) filters << QString::fromUtf8(filter.Tekst);
-  dialog.setNameFilters(filters);
-  const TFilter& proposed = FilterVan(VoorgesteldeSoort());
-  dialog.selectNameFilter(QString::fromUtf8(proposed.Tekst));
-  dialog.setDefaultSuffix(QString::fromUtf8(proposed.Extensie));
-  if (!LaatsteMap().isEmpty()) dialog.setDirectory(LaatsteMap());
-  if (inhoud_) dialog.selectFile(VoorgesteldeNaam(*inhoud_, proposed.Soort));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& Chosen) {
-    if (const TFilter* filter = FilterMetTekst(Chosen))
-      dialog.setDefaultSuffix(QString::fromUtf8(filter->Extensie));
-  });
-  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-  // The window becomes the active one again, with its focus where it was.
-  activateWindow();
-  if (!chosen) return;
-  const TFilter* filter = FilterMetTekst(dialog.selectedNameFilter());
-  const TSoortBestand soort = filter ? filter->Soort : proposed.Soort;
-  const QString path = dialog.selectedFiles().constFirst();
-  LaatsteMap() = QFileInfo(path).absolutePath();
-  SlaOp(path, SoortVanNaam(path, soort));
+  const TSoortBestand proposed = VoorgesteldeSoort();
+  const std::optional<TGekozenBestand> file = KiesBestand(
+      this,
+      {TSoortBestand::Png, TSoortBestand::Svg, TSoortBestand::Csv, TSoortBestand::MethodenCsv},
+      proposed, inhoud_ ? VoorgesteldeNaam(*inhoud_, proposed) : QString());
+  if (file) SlaOp(file->pad, file->soort);
 }
 
 TSoortBestand TVerdelingVenster::VoorgesteldeSoort() const {
@@ -197,13 +148,7 @@ bool TVerdelingVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
     case TSoortBestand::Csv: why = SlaCsvOp(Path, *inhoud_); break;
     case TSoortBestand::MethodenCsv: why = SlaMethodenCsvOp(Path, *inhoud_); break;
   }
-  if (why.isEmpty()) return true;
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Opslaan mislukt"),
-                  QStringLiteral("%1 is niet opgeslagen.").arg(Path), QMessageBox::Ok, this);
-  box.setInformativeText(why);
-  box.exec();
-  activateWindow();
-  return false;
+  return MeldOpslaan(this, Path, why);
 }
 
 void RegisterVerdelingVenster() {

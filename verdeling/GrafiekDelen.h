@@ -2,6 +2,9 @@
 // TekenGrafiek.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "teken/Tekenaar.h"
 #include "verdeling/As.h"
 #include "verdeling/Inhoud.h"
@@ -16,6 +19,15 @@ struct T_Schaal {
   double Y(double y) const { return plot.Onder() - y / yTot * plot.hoogte; }
 };
 
+// The title lines, the first in bold, each cut to the width; gives the y
+// below them.
+double TekenTitel(T_Tekenaar& T, const T_Rechthoek& Vlak, double Marge,
+                  const std::vector<std::string>& Titel);
+// The widest text of an axis's tick labels.
+double BreedsteTekst(const T_Tekenaar& T, const T_As& As);
+
+// The triangle over the marked count's bar, pointing down at it.
+void TekenMarkering(T_Tekenaar& T, const T_Schaal& S, const T_Inhoud& I);
 // A bar's part of its slot, when the bars stand apart.
 inline constexpr double C_StaafDeel = 0.8;
 // The bars stand apart, each in its own slot (not touching, not joined

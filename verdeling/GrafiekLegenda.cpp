@@ -9,7 +9,7 @@ namespace {
 // outside it.
 bool Getekend(const T_Inhoud& I, bool Rood) {
   for (std::size_t j = 0; j < I.staven.size(); ++j)
-    if (I.staven[j] > 0 && I.gearceerd.Bevat(I.getoond.lo + static_cast<Longint>(j)) == Rood)
+    if (I.staven[j] > 0 && IsGearceerd(I, I.getoond.lo + static_cast<Longint>(j)) == Rood)
       return true;
   return false;
 }
@@ -22,16 +22,17 @@ void TekenLegenda(T_Tekenaar& T, const T_Rechthoek& Regel, const T_Inhoud& I) {
 
 void TekenLegenda(T_Tekenaar& T, const T_Rechthoek& Regel, const T_Inhoud& I,
                   T_LegendaDelen Delen) {
-  enum TVorm { Vlak, Lijn, Stomp };
+  enum TVorm { Vlak, Lijn, Stomp, Driehoek };  // Driehoek: the mark of a count
   struct TItem {
     T_Kleur Kleur;
     TVorm Vorm;
     const char* Tekst;
   };
   std::vector<TItem> items;
-  if (Delen.Rood && Getekend(I, true)) items.push_back({IcoonRood(), Vlak, "gevraagd bereik"});
+  if (Delen.Rood && Getekend(I, true)) items.push_back({IcoonRood(), Vlak, I.gearceerdNaam});
   if (Delen.Stompen) items.push_back({IcoonRood(), Stomp, "te klein om te zien"});
   if (Getekend(I, false)) items.push_back({StaafGrijs(), Vlak, "overige aantallen"});
+  if (I.gemarkeerd) items.push_back({Inkt(), Driehoek, I.gemarkeerdNaam.c_str()});
   if (I.kromme.aanwezig) {
     items.push_back({KrommeKleur(), Lijn, "normale benadering"});
     if (!I.kromme.gebiedLeeg) items.push_back({GebiedKleur(), Vlak, "geïntegreerd gebied"});
@@ -46,7 +47,9 @@ void TekenLegenda(T_Tekenaar& T, const T_Rechthoek& Regel, const T_Inhoud& I,
   const double middle = Regel.MiddenY();
   for (const TItem& item : items) {
     const T_Rechthoek box{x, middle - swatch / 2, swatch, swatch};
-    if (item.Vorm == Lijn) {
+    if (item.Vorm == Driehoek) {
+      T.Veelhoek({{box.x, box.y}, {box.Rechts(), box.y}, {box.MiddenX(), box.Onder()}}, item.Kleur);
+    } else if (item.Vorm == Lijn) {
       T.Lijn({box.x, middle}, {box.Rechts(), middle}, item.Kleur, C_KrommeDikte);
     } else if (item.Vorm == Stomp) {
       TekenStompVorm(T, box, false);

@@ -12,11 +12,6 @@ constexpr double C_Onzichtbaar = 1.5;
 // off, not to scale.
 constexpr double C_Breuk = 4.0;
 
-// The counts of the asked range that are shown.
-T_Bereik Zichtbaar(const T_Inhoud& I) {
-  return {std::max(I.gearceerd.lo, I.getoond.lo), std::min(I.gearceerd.hi, I.getoond.hi)};
-}
-
 }  // namespace
 
 // P's bar is too low to see.
@@ -25,21 +20,20 @@ bool TeLaag(const T_Schaal& S, Extended P) {
 }
 
 bool IsStomp(const T_Schaal& S, const T_Inhoud& I, Longint i) {
-  if (!S.stompen || !I.gearceerd.Bevat(i) || !I.getoond.Bevat(i)) return false;
+  if (!S.stompen || !IsGearceerd(I, i) || !I.getoond.Bevat(i)) return false;
   const Extended p = I.staven[static_cast<std::size_t>(i - I.getoond.lo)];
   return p > 0 && TeLaag(S, p);
 }
 
 bool RodeStaven(const T_Schaal& S, const T_Inhoud& I) {
-  const T_Bereik r = Zichtbaar(I);
-  for (Longint i = r.lo; i <= r.hi; ++i)
-    if (!TeLaag(S, I.staven[static_cast<std::size_t>(i - I.getoond.lo)])) return true;
+  for (Longint i = I.getoond.lo; i <= I.getoond.hi; ++i)
+    if (IsGearceerd(I, i) && !TeLaag(S, I.staven[static_cast<std::size_t>(i - I.getoond.lo)]))
+      return true;
   return false;
 }
 
 bool StompenNodig(const T_Schaal& S, const T_Inhoud& I) {
-  const T_Bereik r = Zichtbaar(I);
-  for (Longint i = r.lo; i <= r.hi; ++i)
+  for (Longint i = I.getoond.lo; i <= I.getoond.hi; ++i)
     if (IsStomp(S, I, i)) return true;
   return false;
 }
@@ -78,9 +72,8 @@ void TekenStomp(T_Tekenaar& T, const T_Schaal& S, Longint i) {
 // Counts that share a pixel column share a stub.
 void TekenStompen(T_Tekenaar& T, const T_Schaal& S, const T_Inhoud& I) {
   if (LosseStaven(S, I)) return;  // TekenStaven drew them
-  const T_Bereik r = Zichtbaar(I);
   double drawnTo = -1e300;
-  for (Longint i = r.lo; i <= r.hi; ++i) {
+  for (Longint i = I.getoond.lo; i <= I.getoond.hi; ++i) {
     if (!IsStomp(S, I, i) || S.X(static_cast<double>(i)) < drawnTo) continue;
     const T_Rechthoek vak = StompVak(S, i);
     TekenStompVorm(T, vak, true);

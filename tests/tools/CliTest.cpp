@@ -247,7 +247,7 @@ const CliCase kCases[] = {
      {"--csv"},
      64,
      "",
-     "--csv hoort bij --methoden, --tabel of --bereik\n",
+     "--csv hoort bij --methoden, --tabel, --toets of --bereik\n",
      Match::Contains},
     {"BatchWithTabel",
      {"--batch", "--tabel"},

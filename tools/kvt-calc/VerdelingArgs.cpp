@@ -11,8 +11,8 @@ bool CheckVerdelingOptions(const Options& Opts, std::string& Error) {
     return false;
   }
   // The table is CSV anyway.
-  if (Opts.Csv && !Opts.Methoden && !Opts.Tabel && !Opts.Bereik) {
-    Error = "--csv hoort bij --methoden, --tabel of --bereik";
+  if (Opts.Csv && !Opts.Methoden && !Opts.Tabel && !Opts.Toets.H1 && !Opts.Bereik) {
+    Error = "--csv hoort bij --methoden, --tabel, --toets of --bereik";
     return false;
   }
   return true;
