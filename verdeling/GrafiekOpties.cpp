@@ -83,10 +83,17 @@ T_Inhoud GrafiekInhoud(const T_Inhoud& Basis, const T_GrafiekOpties& O) {
   c.getoond = {lo, hi};
   c.staven.clear();
   c.tabel.clear();
+  // P(x <= i) from the table's rows; a content without them (another
+  // window's) sums its bars.
+  Extended sum = 0;
+  for (Longint i = Basis.getoond.lo; i < lo; ++i)
+    sum += Basis.staven[static_cast<std::size_t>(i - Basis.getoond.lo)];
   for (Longint i = lo; i <= hi; ++i) {
     const std::size_t j = static_cast<std::size_t>(i - Basis.getoond.lo);
-    c.staven.push_back(O.verdelingsfunctie ? Basis.tabel[j].tm : Basis.staven[j]);
-    c.tabel.push_back(Basis.tabel[j]);
+    const bool row = j < Basis.tabel.size();
+    sum += Basis.staven[j];
+    c.staven.push_back(!O.verdelingsfunctie ? Basis.staven[j] : row ? Basis.tabel[j].tm : sum);
+    if (row) c.tabel.push_back(Basis.tabel[j]);
   }
   c.rijVanK = c.getoond.Bevat(B.k) ? static_cast<std::size_t>(B.k - lo) : 0;
   c.xVan = x.van;
