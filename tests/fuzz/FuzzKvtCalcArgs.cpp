@@ -13,6 +13,8 @@
 // document without NaN or infinity, or the form's message. With --toets
 // the test ends with status 0 and its text or CSV without NAN or INF, or
 // with status 2 and the message for alpha, p1, the power or the bad field.
+// --bereik a,b ends with status 0 and its P without NAN or INF, or with
+// status 2 and the form's or the range's message.
 // With --plan or --ontwerp: status 0 and text or CSV without NAN or INF
 // (each CSV row as many cells as its header), 1 with the reason there is
 // no answer, or 2 with one line, the message of the plan's bad field and
@@ -129,6 +131,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       for (std::string row; std::getline(rows, row);)
         FUZZ_CHECK(cells(row) == cells(header), "row '%s' under '%s'", row.c_str(), header.c_str());
     }
+    return 0;
+  }
+  static const std::set<std::string> bereikMessages = {
+      "kvt-calc: a ongeldig: a moet een geheel getal tussen 0 en n zijn\n",
+      "kvt-calc: b ongeldig: b moet een geheel getal tussen a en n zijn\n"};
+  if (opts.Bereik) {
+    FUZZ_CHECK(status == 0 || (status == 2 && out.str().empty() &&
+                               (messages.count(err.str()) || bereikMessages.count(err.str()))),
+               "status %d with '%s' and '%s'", status, out.str().c_str(), err.str().c_str());
+    FUZZ_CHECK(status != 0 || (err.str().empty() && out.str().find("NAN") == std::string::npos &&
+                               out.str().find("INF") == std::string::npos),
+               "'%s', '%s'", out.str().c_str(), err.str().c_str());
     return 0;
   }
   if (opts.Toets.H1) {

@@ -247,7 +247,7 @@ const CliCase kCases[] = {
      {"--csv"},
      64,
      "",
-     "--csv hoort bij --methoden, --tabel, --toets, --plan of --ontwerp\n",
+     "--csv hoort bij --methoden, --tabel, --toets, --plan, --ontwerp of --bereik\n",
      Match::Contains},
     {"BatchWithTabel",
      {"--batch", "--tabel"},

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "tools/kvt-calc/Bereik.h"
 #include "tools/kvt-calc/Grafiek.h"
 #include "tools/kvt-calc/GrensArgs.h"
 #include "tools/kvt-calc/Names.h"
@@ -155,6 +156,17 @@ bool ReadOption(std::string_view Arg, ArgList& Args, Options& Opts, bool& FormGi
     Opts.Grafiek = std::string(file);
     return true;
   }
+  if (Arg == "--bereik") {
+    std::string_view v;
+    std::string a, b;
+    if (!Args.Value(Arg, v, Error)) return false;
+    if (!SplitBereik(v, a, b)) {
+      Error = "--bereik neemt a,b: twee aantallen met een komma ertussen";
+      return false;
+    }
+    Opts.Bereik.emplace(a, b);
+    return true;
+  }
   const Read form = ReadFormOption(Arg, Args, Opts.Input, Error);
   if (form == Read::Failed) return false;
   if (form == Read::Taken)
@@ -201,12 +213,13 @@ bool CheckCombination(const Options& Opts, bool FormGiven, std::string& Error) {
     return false;
   }
   // The batch takes every input from its CSV.
-  if (Opts.Batch &&
-      (FormGiven || Opts.Precies || Opts.Alle || Opts.Tabel || Opts.Methoden || Opts.Csv)) {
+  if (Opts.Batch && (FormGiven || Opts.Bereik || Opts.Precies || Opts.Alle || Opts.Tabel ||
+                     Opts.Methoden || Opts.Csv)) {
     Error = "--batch neemt alle invoer uit de CSV en geen andere opties";
     return false;
   }
-  return CheckGrafiekOption(Opts, Error) && CheckVerdelingOptions(Opts, Error);
+  return CheckGrafiekOption(Opts, Error) && CheckBereikOption(Opts, Error) &&
+         CheckVerdelingOptions(Opts, Error);
 }
 
 }  // namespace

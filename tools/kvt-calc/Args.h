@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "tools/kvt-calc/Form.h"
 #include "tools/kvt-calc/Grens.h"
@@ -25,6 +26,8 @@ struct Options {
   // --grafiek FILE: the chart as SVG into FILE.
   bool GrafiekGegeven = false;
   std::string Grafiek;
+  // --bereik a,b: the two texts of the range as given.
+  std::optional<std::pair<std::string, std::string>> Bereik;
   bool Help = false;
   bool Version = false;
 };

@@ -15,6 +15,7 @@ const char* const C_UsageText =
     "         kvt-calc [formulier] --tabel\n"
     "         kvt-calc [formulier] --methoden [--csv]\n"
     "         kvt-calc [formulier] --grafiek BESTAND.svg\n"
+    "         kvt-calc [formulier] --bereik A,B [--csv]\n"
     "         kvt-calc --batch [BESTAND | -]\n"
     "         kvt-calc -h | --help | -V | --version\n";
 
@@ -100,6 +101,12 @@ const char* const C_HelpText =
     "  --grafiek F     de grafiek van het venster \"Verdeling\" als SVG in\n"
     "                  bestand F (800 x 500 pixels); F wordt pas vervangen als\n"
     "                  de hele tekening geschreven is\n"
+    "  --bereik A,B    P(A <= x <= B) zoals de methode een bereik berekent\n"
+    "                  (optellend: de termen A..B; normaal benaderd: de\n"
+    "                  dichtheid van A - 0.5 tot B + 0.5) en de staarten\n"
+    "                  P(x < A) + P(x > B); A en B gelezen zoals k, 0 <= A <= B\n"
+    "                  <= n; met --csv kopregel\n"
+    "                  a,b,P_bereik,P_onder,P_boven,P_buiten,methode\n"
     "  --batch [BESTAND]  CSV uit BESTAND (zonder of met -: stdin) naar\n"
     "                  stdout; de kopregel noemt de kolommen,\n"
     "                  in elke volgorde, uit n,N,k,p,relatie,methode,\n"
