@@ -1,10 +1,9 @@
 #include "gui/MethodenWidget.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
+#include "gui/MethodenRooster.h"
 #include "verdeling/Inhoud.h"
 
 namespace {
@@ -20,24 +19,7 @@ TMethodenWidget::TMethodenWidget(QWidget* Parent)
     : QWidget(Parent),
       rooster_(new QTableWidget(C_AantalMethoden, C_AantalRelaties + 1, this)),
       toelichting_(new QLabel(this)) {
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(rooster_);
-  layout->addWidget(toelichting_);
-  layout->addStretch(1);
-  rooster_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  rooster_->setSelectionMode(QAbstractItemView::NoSelection);
-  rooster_->setFocusPolicy(Qt::NoFocus);
-  rooster_->setWordWrap(false);
-  rooster_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  rooster_->horizontalHeader()->setStretchLastSection(true);
-  rooster_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  // As high as its rows, with the note right below.
-  rooster_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  rooster_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  rooster_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-  toelichting_->setWordWrap(true);
-  toelichting_->setTextFormat(Qt::PlainText);
-  toelichting_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ZetMethodenRooster(this, rooster_, toelichting_);
 }
 
 void TMethodenWidget::ToonInhoud(std::shared_ptr<const T_Inhoud> Inhoud) {
