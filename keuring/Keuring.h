@@ -86,8 +86,7 @@ struct T_KrommePunt {
 // p where Pa falls to 0.01 (1 where it never does).
 Extended PMaxVan(const T_Partij& L, const T_Plan& Plan);
 // Punten (>= 2) points with p evenly spaced over [0, PMax].
-std::vector<T_KrommePunt> Krommen(const T_Partij& L, const T_Plan& Plan, Extended PMax,
-                                  int Punten);
+std::vector<T_KrommePunt> Krommen(const T_Partij& L, const T_Plan& Plan, Extended PMax, int Punten);
 
 // Judging a plan: its risks (when AQL and LTPD are given), the inverse OC
 // at 0.95, 0.50 and 0.10, and the AOQL.

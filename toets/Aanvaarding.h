@@ -24,5 +24,4 @@ struct T_Aanvaardingsregel {
   Longint c = 0;
 };
 std::optional<T_Aanvaardingsregel> ZoekAanvaardingsregel(const T_Model& OnderP0, Extended alfa,
-                                                         Extended p1, Extended beta,
-                                                         Longint NMax);
+                                                         Extended p1, Extended beta, Longint NMax);
