@@ -1,0 +1,19 @@
+#include "app/T_SteekproefplanWindow.h"
+#include "core/T_MainWindow.h"
+#include "platform/TApplication.h"
+
+// "Steekproefplan…": opens the "Steekproefplan" window beside the form, or
+// brings the open one to the front. The form stays usable meanwhile.
+void T_MainWindow::CMSteekproefplan(TMessage&) {
+  if (!Steekproefplan) return;
+  // The first time, the window starts from the form's values.
+  if (!Steekproefplan->VanFormulier()) Steekproefplan->NeemFormulier();
+  if (!Steekproefplan->HWindow) {
+    Steekproefplan->Status = 0;
+    if (!Steekproefplan->Create()) {
+      if (Application) Application->Error(Steekproefplan->Status);
+      return;
+    }
+  }
+  Steekproefplan->Show(sw_ShowNormal);
+}
