@@ -151,7 +151,7 @@ TSteekproefplanVenster::TSteekproefplanVenster(QWidget* Owner, T_SteekproefplanW
 
   VanObject();
   const int line = fontMetrics().height();
-  resize(line * 60, line * 56);
+  resize(line * 62, line * 66);
   n_->setFocus();
 }
 

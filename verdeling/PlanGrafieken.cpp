@@ -26,10 +26,9 @@ std::string PlanNaam(const T_Beoordeeld& B) {
   return "n = " + GeheelTekst(B.invoer.plan.n) + ", c = " + GeheelTekst(B.invoer.plan.c);
 }
 
-T_KrommeGrafiek Leeg(const T_Beoordeeld& B, const char* Titel, const char* YLabel) {
+T_KrommeGrafiek Leeg(std::string Titel, const T_Beoordeeld& B, const char* YLabel) {
   T_KrommeGrafiek g;
-  g.titel = {Titel, "plan " + PlanNaam(B) + " bij N = " + GeheelTekst(B.invoer.partij.Npop) + ", " +
-                        PlanModelNaam(B.invoer.partij.Meth)};
+  g.titel = {std::move(Titel)};
   g.xLabel = "p";
   g.yLabel = YLabel;
   g.xTot = static_cast<double>(B.pMax);
@@ -37,7 +36,10 @@ T_KrommeGrafiek Leeg(const T_Beoordeeld& B, const char* Titel, const char* YLabe
 }
 
 T_KrommeGrafiek OC(const T_Beoordeeld& B, const T_Beoordeeld* Vorig) {
-  T_KrommeGrafiek g = Leeg(B, "OC-kromme: aanvaardingskans Pa tegen p", "Pa");
+  T_KrommeGrafiek g =
+      Leeg("OC-kromme: aanvaardingskans Pa tegen p bij N = " + GeheelTekst(B.invoer.partij.Npop) +
+               ", " + PlanModelNaam(B.invoer.partij.Meth),
+           B, "Pa");
   g.krommen.push_back(
       {"plan " + PlanNaam(B), VermogenKleur(), Punten(B.krommen, TGrootheid::Pa), false});
   if (Vorig)
@@ -60,7 +62,8 @@ T_KrommeGrafiek OC(const T_Beoordeeld& B, const T_Beoordeeld* Vorig) {
 }
 
 T_KrommeGrafiek AOQ(const T_Beoordeeld& B) {
-  T_KrommeGrafiek g = Leeg(B, "AOQ-kromme: gemiddelde uitgaande kwaliteit", "AOQ");
+  T_KrommeGrafiek g =
+      Leeg("AOQ-kromme van plan " + PlanNaam(B) + ": gemiddelde uitgaande kwaliteit", B, "AOQ");
   const T_AOQL& aoql = B.beoordeling.aoql;
   const double top = static_cast<double>(aoql.AOQL);
   // A plan that inspects the whole lot lets nothing through: AOQ = 0.
@@ -73,7 +76,8 @@ T_KrommeGrafiek AOQ(const T_Beoordeeld& B) {
 }
 
 T_KrommeGrafiek ATI(const T_Beoordeeld& B) {
-  T_KrommeGrafiek g = Leeg(B, "ATI-kromme: gemiddeld aantal gekeurde eenheden", "ATI");
+  T_KrommeGrafiek g =
+      Leeg("ATI-kromme van plan " + PlanNaam(B) + ": gemiddeld aantal gekeurde eenheden", B, "ATI");
   const double N = static_cast<double>(B.invoer.partij.Npop);
   g.yTot = std::max(N, 1.0);
   g.krommen.push_back({"ATI", VermogenKleur(), Punten(B.krommen, TGrootheid::ATI), false});

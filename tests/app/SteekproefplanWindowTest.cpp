@@ -425,14 +425,20 @@ TEST_F(SteekproefplanFilesTest, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
-// Pictures of both tabs for review and for the README (steekproefplan.png).
+// Pictures of both tabs for review and for the README (steekproefplan.png):
+// the nomogram's plan kept, the exact design taken over and judged beside it.
 TEST_F(SteekproefplanFilesTest, SavesScreenshots) {
   TSteekproefplanVenster* venster = Venster();
   const QString scale = venster->devicePixelRatioF() > 1 ? QStringLiteral("@2x") : QString();
+  Plan("5000", "89", "2");
+  Click(venster->BeoordeelKnop());
+  Click(venster->VergelijkKnop());
   Click(venster->OntwerpKnop());
   QApplication::processEvents();
   SaveScreenshot(venster, QStringLiteral("steekproefplan-ontwerpen") + scale);
-  venster->Tabs()->setCurrentWidget(venster->BeoordeelTab());
+  Click(venster->OvernemenKnop());
+  ASSERT_TRUE(Object()->Vorig());
+  EXPECT_EQ(Beoordeeld().invoer.plan.n, 110);
   QApplication::processEvents();
   SaveScreenshot(venster, QStringLiteral("steekproefplan") + scale);
 }
