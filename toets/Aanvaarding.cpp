@@ -1,8 +1,10 @@
 #include "toets/Aanvaarding.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 
+#include "base/ExtendedMath.h"
 #include "grens/GrensVraag.h"
 #include "toets/Zoeken.h"
 
@@ -23,7 +25,7 @@ Longint KleinsteAanvaardingsgetal(const T_Model& M, Extended alfa, Longint Vanaf
 // enough to scan n by n, each c searched from the one before.
 namespace {
 
-constexpr Longint C_Blok = 32;
+constexpr Longint C_Blok = 4;
 // Slack against the rounding of the bound.
 constexpr Extended C_Marge = 1e-12L;
 
@@ -58,14 +60,49 @@ class T_Zoeker {
     return Eerste(m + 1, B);
   }
 
-  // The smallest c at n, searched from that of the nearest smaller n known.
+  // The smallest c at n. It lies between those of the nearest n known on
+  // either side, and near the first one moved on by p0 a draw: the search
+  // starts at that guess and gallops from it.
   Longint C(Longint n) {
-    const auto it = c_.find(n);
-    if (it != c_.end()) return it->second;
-    Longint vanaf = 0;
     const auto na = c_.lower_bound(n);
-    if (na != c_.begin()) vanaf = std::min(std::prev(na)->second, n);
-    const Longint c = KleinsteAanvaardingsgetal(Bij(n, M_.p), alfa_, vanaf);
+    if (na != c_.end() && na->first == n) return na->second;
+    Longint lo = 0, hi = n + 1, gok = 0;
+    if (na != c_.end()) hi = std::min(hi, na->second);
+    if (na != c_.begin()) {
+      const auto voor = std::prev(na);
+      lo = std::min(voor->second, n);
+      gok = voor->second + Longint(ext::floor(M_.p * Extended(n - voor->first) + 0.5L));
+    }
+    gok = std::clamp(gok, lo, hi);
+    const T_Model M = Bij(n, M_.p);
+    const Extended doel = 1.0L - alfa_;
+    const auto Waar = [&](Longint c) {
+      if (c > n) return true;  // n + 1 stands for "none"
+      const Extended P = KansLinks(M, c);
+      return P >= doel || RaaktAlfa(P, doel);
+    };
+    Longint c;
+    if (!Waar(gok)) {
+      c = EersteWaar(gok + 1, hi, Waar);
+    } else {
+      // downward from the guess in doubling steps, then by bisection
+      Longint waar = gok, stap = 1;
+      Longint onwaar = lo - 1;  // Waar is false here, or it is before lo
+      while (waar > lo) {
+        const Longint g = std::max(lo, waar - stap);
+        if (!Waar(g)) {
+          onwaar = g;
+          break;
+        }
+        waar = g;
+        stap *= 2;
+      }
+      while (waar - onwaar > 1) {
+        const Longint m = onwaar + (waar - onwaar) / 2;
+        (Waar(m) ? waar : onwaar) = m;
+      }
+      c = waar;
+    }
     c_.emplace(n, c);
     return c;
   }

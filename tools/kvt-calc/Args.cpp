@@ -135,6 +135,16 @@ bool ReadOption(std::string_view Arg, ArgList& Args, Options& Opts, bool& FormGi
           Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Toets, failed,
           Error))
     return !failed;
+  switch (ReadPlanOption(
+      Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Plan, Error)) {
+    case PlanArg::NotMine: break;
+    case PlanArg::Taken: return true;
+    case PlanArg::Failed: return false;
+    case PlanArg::Flag:
+      if (!Args.HasUnusedValue()) return true;
+      Error = "optie " + std::string(Arg) + " neemt geen waarde";
+      return false;
+  }
   const GrensArg grens = ReadGrensOption(
       Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Grens, Error);
   if (grens != GrensArg::NotMine) return grens == GrensArg::Taken;
@@ -177,9 +187,13 @@ bool CheckCombination(const Options& Opts, bool FormGiven, std::string& Error) {
     Error = conflict;
     return false;
   }
-  // With --toets, --alfa is the test's.
+  if (const std::string conflict = PlanConflict(Opts); !conflict.empty()) {
+    Error = conflict;
+    return false;
+  }
+  // With --toets, --alfa is the test's; with --plan or --ontwerp, the plan's.
   GrensOptions grens = Opts.Grens;
-  if (Opts.Toets.H1) grens.VoorwaardeOfAlfa = false;
+  if (Opts.Toets.H1 || Opts.Plan.Gegeven()) grens.VoorwaardeOfAlfa = false;
   if (const std::string conflict =
           GrensConflict(grens, Opts.Batch, Opts.Alle || Opts.Tabel || Opts.Methoden);
       !conflict.empty()) {
