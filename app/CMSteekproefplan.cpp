@@ -1,6 +1,6 @@
 #include "app/T_SteekproefplanWindow.h"
+#include "app/ToonVenster.h"
 #include "core/T_MainWindow.h"
-#include "platform/TApplication.h"
 
 // "Steekproefplan…": opens the "Steekproefplan" window beside the form, or
 // brings the open one to the front. The form stays usable meanwhile.
@@ -8,12 +8,5 @@ void T_MainWindow::CMSteekproefplan(TMessage&) {
   if (!Steekproefplan) return;
   // The first time, the window starts from the form's values.
   if (!Steekproefplan->VanFormulier()) Steekproefplan->NeemFormulier();
-  if (!Steekproefplan->HWindow) {
-    Steekproefplan->Status = 0;
-    if (!Steekproefplan->Create()) {
-      if (Application) Application->Error(Steekproefplan->Status);
-      return;
-    }
-  }
-  Steekproefplan->Show(sw_ShowNormal);
+  ToonVenster(*Steekproefplan);
 }

@@ -1,11 +1,10 @@
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <map>
 #include <optional>
 
 #include "grens/GrensVraag.h"
-#include "math/KVTMath.h"
+#include "toets/Doorloop.h"
 #include "toets/Toets.h"
 #include "toets/Zoeken.h"
 
@@ -29,13 +28,8 @@
 // the power by the sides at the other end of the block shifted by its
 // length. Each bound holds on its own, so the tighter one is taken.
 //
-// Under the binomial formula a step of n changes each side's power by at
-// most the largest term of the distribution under p1 (the side keeps its
-// count and gains p1 P(X = g - 1), or moves by one and loses (1 - p1) P(X =
-// g)), and that largest term does not grow with n (each term at n + 1 is a
-// mean of two at n). So from any n the search steps at once as far as the
-// power cannot have come back to the wanted one, within the short blocks
-// the bounds leave.
+// The binomial formula and the hypergeometric method take one pass over n
+// instead (Doorloop).
 namespace {
 
 constexpr Longint C_Blok = 32;
@@ -82,39 +76,9 @@ class T_Zoeker {
     return links + rechts;
   }
 
-  // The steps of the binomial formula: the smallest n in A..B that reaches
-  // the power, and the largest that does not.
-  bool Stapsgewijs() const { return H0_.Meth == id_BinomiaalFormule; }
-
-  std::optional<Longint> EersteInStappen(Longint A, Longint B) {
-    for (Longint n = A; n <= B;) {
-      const Extended P = Vermogen(n);
-      if (Haalt(P)) return n;
-      n += Stappen(V_ - P, GrootsteStap(n));
-    }
-    return std::nullopt;
-  }
-
-  std::optional<Longint> LaatsteNietInStappen(Longint A, Longint B) {
-    for (Longint n = B; n >= A;) {
-      const Extended P = Vermogen(n);
-      if (!Haalt(P)) return n;
-      // Going down the largest term can only grow: take it at the far end.
-      Longint s = Stappen(P - V_, GrootsteStap(n));
-      while (s > 1) {
-        const Longint s2 = Stappen(P - V_, GrootsteStap(std::max<Longint>(n - s, 1)));
-        if (s2 >= s) break;
-        s = s2;
-      }
-      n -= s;
-    }
-    return std::nullopt;
-  }
-
   // The smallest n in A..B that reaches the power.
   std::optional<Longint> Eerste(Longint A, Longint B) {
     if (B - A < C_Blok) {
-      if (Stapsgewijs()) return EersteInStappen(A, B);
       for (Longint n = A; n <= B; ++n)
         if (Haalt(Vermogen(n))) return n;
       return std::nullopt;
@@ -128,7 +92,6 @@ class T_Zoeker {
   // The largest n in A..B that does not reach it.
   std::optional<Longint> LaatsteNiet(Longint A, Longint B) {
     if (B - A < C_Blok) {
-      if (Stapsgewijs()) return LaatsteNietInStappen(A, B);
       std::optional<Longint> r;
       for (Longint n = A; n <= B; ++n)
         if (!Haalt(Vermogen(n))) r = n;
@@ -138,35 +101,6 @@ class T_Zoeker {
     const Longint m = A + (B - A) / 2;
     if (const auto r = LaatsteNiet(m + 1, B)) return r;
     return LaatsteNiet(A, m);
-  }
-
- private:
-  // How many steps of at most Stap each a distance Afstand to the wanted
-  // power allows without reaching it; at least one.
-  static Longint Stappen(Extended Afstand, Extended Stap) {
-    const Extended s = (Afstand - C_Marge) / Stap;
-    if (!(s >= 1)) return 1;
-    return s >= 1e9L ? Longint(1000000000) : std::max<Longint>(1, Longint(s));
-  }
-
-  // The most the power can change in one step of n from n on: per side the
-  // largest binomial term under p1 at n (at the mode or just below it).
-  Extended GrootsteStap(Longint n) const {
-    const Longint modus = static_cast<Longint>(std::floor((Extended(n) + 1) * p1_));
-    Extended t = 0;
-    for (Longint k : {modus - 1, modus, modus + 1})
-      if (k >= 0 && k <= n) t = std::max(t, Binomiaal(n, k, p1_));
-    return H1_ == T_Alternatief::Tweezijdig ? 2 * t : t;
-  }
-
-  // The bounds by the count without the property hold for this method.
-  bool Gespiegeld() const { return H0_.Meth != id_PoissonFormule; }
-
-  T_Model Bij(Longint n, Extended p) const {
-    T_Model M = H0_;
-    M.n = n;
-    M.p = p;
-    return M;
   }
 
   // The region's sides at n, searched from those of the nearest smaller n
@@ -180,6 +114,17 @@ class T_Zoeker {
     const T_Grenzen g = ZoekGrenzen(H1_, Bij(n, H0_.p), alfa_, start);
     grenzen_.emplace(n, g);
     return g;
+  }
+
+ private:
+  // The bounds by the count without the property hold for this method.
+  bool Gespiegeld() const { return H0_.Meth != id_PoissonFormule; }
+
+  T_Model Bij(Longint n, Extended p) const {
+    T_Model M = H0_;
+    M.n = n;
+    M.p = p;
+    return M;
   }
 
   // P(X <= a | p1) at n, 0 without a left side.
@@ -207,6 +152,19 @@ T_Steekproefgrootte ZoekSteekproefgrootte(const T_Model& OnderH0, T_Alternatief 
   S.NMax = NMax;
   if (NMax < 1) return S;
   T_Zoeker z(OnderH0, H1, alfa, p1, vermogen);
+  {
+    const std::optional<T_Doorloop> d = Doorloop(
+        OnderH0, H1, alfa, p1, vermogen, NMax, [&z](Longint n) { return z.Grenzen(n); },
+        [&z](Longint n) { return z.Vermogen(n); }, [&z](Extended P) { return z.Haalt(P); });
+    if (d) {
+      if (!d->gehaald) return S;
+      S.gehaald = true;
+      S.kleinsteN = d->kleinsteN;
+      S.blijft = !d->laatsteNiet || *d->laatsteNiet < NMax;
+      if (S.blijft) S.blijftVanaf = d->laatsteNiet ? *d->laatsteNiet + 1 : d->kleinsteN;
+      return S;
+    }
+  }
   const std::optional<Longint> eerste = z.Eerste(1, NMax);
   if (!eerste) return S;
   S.gehaald = true;
