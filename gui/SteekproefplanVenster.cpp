@@ -266,7 +266,9 @@ void TSteekproefplanVenster::Enter() {
 }
 
 void TSteekproefplanVenster::OpslaanAls() {
-  const std::optional<TGekozenBestand> file = KiesBestand(this, TSoortBestand::Png);
+  const std::optional<TGekozenBestand> file =
+      KiesBestand(this, {TSoortBestand::Png, TSoortBestand::Svg, TSoortBestand::Csv},
+                  TSoortBestand::Png, QString());
   if (file) SlaOp(file->pad, file->soort);
 }
 
@@ -290,7 +292,8 @@ bool TSteekproefplanVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
           Path, KrommeGrafiekenSvg(grafieken, size.width(), size.height(),
                                    std::max(1, QFontInfo(font()).pixelSize()), "Steekproefplan"));
       break;
-    case TSoortBestand::Csv: why = SlaTekstOp(Path, KrommeGrafiekenCsv(grafieken)); break;
+    case TSoortBestand::Csv:
+    case TSoortBestand::MethodenCsv: why = SlaTekstOp(Path, KrommeGrafiekenCsv(grafieken)); break;
   }
   return MeldOpslaan(this, Path, why);
 }
