@@ -225,25 +225,22 @@ void TSteekproefplanVenster::Weiger(T_KeuringsVeld Veld) {
   }
 }
 
-void TSteekproefplanVenster::Beoordelen() {
+void TSteekproefplanVenster::Voer(
+    QWidget* Tab, std::optional<T_KeuringsVeld> (T_SteekproefplanWindow::*Opdracht)()) {
   T_SteekproefplanWindow* object = PlanObject();
   if (!object) return;
   NaarObject();
-  tabs_->setCurrentWidget(beoordeelTab_);
-  const std::optional<T_KeuringsVeld> veld = object->Beoordeel();
+  tabs_->setCurrentWidget(Tab);
+  const std::optional<T_KeuringsVeld> veld = (object->*Opdracht)();
   activateWindow();
   if (veld) Weiger(*veld);
 }
 
-void TSteekproefplanVenster::Ontwerpen() {
-  T_SteekproefplanWindow* object = PlanObject();
-  if (!object) return;
-  NaarObject();
-  tabs_->setCurrentWidget(ontwerpTab_);
-  const std::optional<T_KeuringsVeld> veld = object->Ontwerp();
-  activateWindow();
-  if (veld) Weiger(*veld);
+void TSteekproefplanVenster::Beoordelen() {
+  Voer(beoordeelTab_, &T_SteekproefplanWindow::Beoordeel);
 }
+
+void TSteekproefplanVenster::Ontwerpen() { Voer(ontwerpTab_, &T_SteekproefplanWindow::Ontwerp); }
 
 void TSteekproefplanVenster::Overnemen() {
   T_SteekproefplanWindow* object = PlanObject();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "gui/Opslaan.h"
 #include "platform/qt/QtWindow.h"
@@ -66,6 +67,8 @@ class TSteekproefplanVenster final : public TQtWindow {
   void VanObject();
   // The field of a refused input gets the focus, its text selected.
   void Weiger(T_KeuringsVeld Veld);
+  // Shows Tab and runs the object's Opdracht on the typed inputs.
+  void Voer(QWidget* Tab, std::optional<T_KeuringsVeld> (T_SteekproefplanWindow::*Opdracht)());
   // Enter in a field: the action of the tab shown.
   void Enter();
 

@@ -2,9 +2,6 @@
 // form's values it starts from, both tabs, refused inputs, "Overnemen",
 // "vergelijk met vorig plan" and its files. The probabilities are checked
 // against binomial sums and closed forms worked out here.
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -23,6 +20,7 @@
 #include "core/T_MainWindow.h"
 #include "gui/KrommeWidget.h"
 #include "gui/SteekproefplanVenster.h"
+#include "tests/app/FileSizeLimit.h"
 #include "tests/app/MainWindowFixture.h"
 
 namespace {
@@ -405,20 +403,13 @@ TEST_F(SteekproefplanFilesTest, AFailedWriteLeavesTheOldFile) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("oud\n");
   }
-  rlimit before{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-  rlimit small = before;
-  small.rlim_cur = 64;
-  void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   QString title;
   OnMessageBox([&](QMessageBox* Box) {
     title = Box->windowTitle();
     QTest::keyClick(Box, Qt::Key_Return);
   });
-  const bool saved = Venster()->SlaOp(Path("plan.png"), TSoortBestand::Png);
-  setrlimit(RLIMIT_FSIZE, &before);
-  signal(SIGXFSZ, oldHandler);
+  const bool saved =
+      WithFileSizeLimit(64, [&] { return Venster()->SlaOp(Path("plan.png"), TSoortBestand::Png); });
   EXPECT_FALSE(saved);
   EXPECT_EQ(title, "Opslaan mislukt");
   EXPECT_EQ(Read("plan.png"), "oud\n");
