@@ -13,6 +13,11 @@
 // document without NaN or infinity, or the form's message. With --toets
 // the test ends with status 0 and its text or CSV without NAN or INF, or
 // with status 2 and the message for alpha, p1, the power or the bad field.
+// With --plan or --ontwerp: status 0 and text or CSV without NAN or INF
+// (each CSV row as many cells as its header), 1 with the reason there is
+// no answer, or 2 with one line, the message of the plan's bad field and
+// its reason.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -95,6 +100,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       "kvt-calc: p ongeldig: p moet tussen 0 en 1 liggen\n",
       "kvt-calc: N ongeldig: N moet een geheel getal tussen n en 2147483647 zijn\n",
       "kvt-calc: α ongeldig: α moet tussen 0 en 1 liggen\n"};
+  if (opts.Plan.Gegeven()) {
+    const std::string o = out.str(), e = err.str();
+    static const char* const planMessages[] = {"N", "n", "c", "p", "Pa", "AQL", "α", "LTPD", "β"};
+    if (status == 2) {
+      bool known = false;
+      for (const char* m : planMessages)
+        known = known || e.rfind(std::string("kvt-calc: ") + m + " ongeldig: ", 0) == 0;
+      FUZZ_CHECK(o.empty() && known && e.find('\n') == e.size() - 1, "status 2 with '%s' and '%s'",
+                 o.c_str(), e.c_str());
+      return 0;
+    }
+    FUZZ_CHECK(status == 0 || status == 1, "status %d", status);
+    FUZZ_CHECK(o.find("NAN") == std::string::npos && o.find("INF") == std::string::npos &&
+                   o.find("nan") == std::string::npos && o.find("inf") == std::string::npos,
+               "'%s'", o.c_str());
+    if (status == 1) {
+      const std::string reden = opts.Csv ? e : o;
+      FUZZ_CHECK(reden.find("geen plan: ") != std::string::npos ||
+                     reden.find("wordt bij geen p bereikt") != std::string::npos,
+                 "status 1 with '%s' and '%s'", o.c_str(), e.c_str());
+      return 0;
+    }
+    FUZZ_CHECK(e.empty() && !o.empty(), "status 0 with '%s' and '%s'", o.c_str(), e.c_str());
+    if (opts.Csv || opts.Plan.OC) {
+      std::istringstream rows(o);
+      std::string header;
+      std::getline(rows, header);
+      const auto cells = [](const std::string& r) { return std::count(r.begin(), r.end(), ','); };
+      for (std::string row; std::getline(rows, row);)
+        FUZZ_CHECK(cells(row) == cells(header), "row '%s' under '%s'", row.c_str(), header.c_str());
+    }
+    return 0;
+  }
   if (opts.Toets.H1) {
     const std::string o = out.str();
     if (status == 2)

@@ -142,7 +142,8 @@ TEST(KvtCalcBatch, WrongHeaderIsUsageError) {
     std::string input, message;
   };
   const std::string known =
-      "; de kolommen zijn "s + kHeader + ",grens,voorwaarde,alfa,toets,p1,vermogen\n";
+      "; de kolommen zijn "s + kHeader +
+      ",grens,voorwaarde,alfa,toets,p1,vermogen,plan_n,plan_c,kwaliteit,pa,aql,ltpd,beta,ontwerp\n";
   const Case cases[] = {
       {"", "geen kopregel" + known},
       {"\n\r\n", "geen kopregel" + known},

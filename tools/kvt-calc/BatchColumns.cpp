@@ -48,6 +48,14 @@ const BatchColumn kColumns[] = {
     {"toets", ReadToetsCell},
     {"p1", ReadP1Cell, true},
     {"vermogen", ReadVermogenCell, true},
+    {"plan_n", ReadPlanNCell},
+    {"plan_c", ReadPlanCCell},
+    {"kwaliteit", ReadKwaliteitCell, true},
+    {"pa", ReadPaCell, true},
+    {"aql", ReadAQLCell, true},
+    {"ltpd", ReadLTPDCell, true},
+    {"beta", ReadBetaCell, true},
+    {"ontwerp", ReadOntwerpCell},
 };
 
 }  // namespace

@@ -56,6 +56,10 @@ Outcome AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& 
   else
     message = ReadRow(Row, Layout, input);
 
+  const bool plan = HasPlanColumns(Layout);
+  if (!message && input.Plan.Gevraagd())
+    return AppendPlanResult(input.Form, input.Plan, input.Grens.Alfa, sep, Out) ? Outcome::Computed
+                                                                                : Outcome::Invalid;
   if (!message && input.Grens.Onbekend)
     return AppendGrensResult(input.Form, input.Grens, sep, Out) ? Outcome::Searched
                                                                 : Outcome::Invalid;
@@ -72,6 +76,7 @@ Outcome AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& 
     AppendCsvCell(Out, message ? message : r.Message, sep);
     if (HasGrensColumns(Layout)) Out.append(3, sep);
     if (toets) Out.append(7, sep);
+    if (plan) Out.append(C_PlanKolommen, sep);
     return Outcome::Invalid;
   }
   AppendCsvNumber(Out, r.Str_kans, sep);
@@ -85,6 +90,7 @@ Outcome AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& 
   } else if (toets) {
     Out.append(7, sep);
   }
+  if (plan) Out.append(C_PlanKolommen, sep);
   return Outcome::Computed;
 }
 
@@ -103,6 +109,8 @@ void AppendBatchHeader(const BatchLayout& Layout, std::string& Out) {
       Out.append(1, Layout.Separator).append(name);
   if (HasToetsColumns(Layout))
     Out.append(1, Layout.Separator).append(ToetsCsvHeader(Layout.Separator));
+  if (HasPlanColumns(Layout))
+    Out.append(1, Layout.Separator).append(PlanCsvHeader(Layout.Separator));
   Out.push_back('\n');
 }
 
