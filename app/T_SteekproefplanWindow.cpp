@@ -1,5 +1,7 @@
 #include "app/T_SteekproefplanWindow.h"
 
+#include <algorithm>
+
 #include "app/PlanTekst.h"
 #include "core/KiesMethode.h"
 #include "core/T_MainWindow.h"
@@ -9,6 +11,23 @@
 #include "form/T_MainDlgBuf.h"
 #include "platform/MessageBox.h"
 #include "resources/ResourceIds.h"
+
+namespace {
+
+// The plan judged, its curves over [0, PMax] or further where its own
+// interesting part reaches.
+T_Beoordeeld BeoordeelPlan(const T_PlanInvoer& I, const std::optional<T_Eisen>& E, Extended PMax) {
+  T_Beoordeeld b;
+  b.invoer = I;
+  b.eisen = E;
+  b.beoordeling = E ? Beoordeel(I.partij, I.plan, E->AQL, E->LTPD)
+                    : Beoordeel(I.partij, I.plan, std::nullopt, std::nullopt);
+  b.pMax = std::max(PMax, PMaxVan(I.partij, I.plan));
+  b.krommen = Krommen(I.partij, I.plan, b.pMax, C_PlanPunten);
+  return b;
+}
+
+}  // namespace
 
 T_SteekproefplanWindow::T_SteekproefplanWindow(T_MainWindow* AParent)
     : TWindow(AParent), hoofd_(*AParent) {}
@@ -55,22 +74,18 @@ std::optional<std::variant<T_Eisen, T_KeuringsFout>> T_SteekproefplanWindow::Lee
 std::optional<T_KeuringsVeld> T_SteekproefplanWindow::Beoordeel() {
   const std::variant<T_PlanInvoer, T_KeuringsFout> plan = LeesPlan(Meth, NTekst, nTekst, cTekst);
   if (const auto* fout = std::get_if<T_KeuringsFout>(&plan)) return Weiger(*fout);
-  T_Beoordeeld b;
-  b.invoer = std::get<T_PlanInvoer>(plan);
-  if (const auto eisen = LeesEisenAlsGegeven()) {
-    if (const auto* fout = std::get_if<T_KeuringsFout>(&*eisen)) return Weiger(*fout);
-    b.eisen = std::get<T_Eisen>(*eisen);
+  std::optional<T_Eisen> eisen;
+  if (const auto gelezen = LeesEisenAlsGegeven()) {
+    if (const auto* fout = std::get_if<T_KeuringsFout>(&*gelezen)) return Weiger(*fout);
+    eisen = std::get<T_Eisen>(*gelezen);
   }
-  const T_Partij& partij = b.invoer.partij;
-  const T_Plan& p = b.invoer.plan;
-  b.beoordeling = b.eisen ? ::Beoordeel(partij, p, b.eisen->AQL, b.eisen->LTPD)
-                          : ::Beoordeel(partij, p, std::nullopt, std::nullopt);
-  b.pMax = PMaxVan(partij, p);
   // The plan kept for comparison shows on the same p axis.
-  if (vorig_ && vorig_->pMax > b.pMax) b.pMax = vorig_->pMax;
-  b.krommen = Krommen(partij, p, b.pMax, C_PlanPunten);
-  if (vorig_ && vorig_->pMax < b.pMax)
+  T_Beoordeeld b =
+      BeoordeelPlan(std::get<T_PlanInvoer>(plan), eisen, vorig_ ? vorig_->pMax : Extended(0));
+  if (vorig_ && vorig_->pMax < b.pMax) {
+    vorig_->pMax = b.pMax;
     vorig_->krommen = Krommen(vorig_->invoer.partij, vorig_->invoer.plan, b.pMax, C_PlanPunten);
+  }
   beoordeeld_ = std::move(b);
   melding_.clear();
   Invalidate();
@@ -83,8 +98,10 @@ std::optional<T_KeuringsVeld> T_SteekproefplanWindow::Ontwerp() {
   const std::variant<T_Eisen, T_KeuringsFout> eisen =
       LeesEisen(AQLTekst, AlfaTekst, LTPDTekst, BetaTekst);
   if (const auto* fout = std::get_if<T_KeuringsFout>(&eisen)) return Weiger(*fout);
-  T_Ontworpen o{std::get<T_Partij>(partij), std::get<T_Eisen>(eisen), {}};
+  T_Ontworpen o{std::get<T_Partij>(partij), std::get<T_Eisen>(eisen), {}, std::nullopt};
   o.ontwerp = OntwerpPlan(o.partij, o.eisen);
+  if (!o.ontwerp.geen && o.partij.Npop > 0)
+    o.plan = BeoordeelPlan({o.partij, o.ontwerp.Plan}, o.eisen, 0);
   ontworpen_ = std::move(o);
   melding_.clear();
   Invalidate();

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/T_Codes.h"
@@ -37,11 +38,13 @@ struct T_Beoordeeld {
   std::vector<T_KrommePunt> krommen;
 };
 
-// A design that ran: its lot, requirements and outcome.
+// A design that ran: its lot, requirements and outcome, and the plan it
+// found judged (where the lot size is given: AOQ and ATI need it).
 struct T_Ontworpen {
   T_Partij partij;
   T_Eisen eisen;
   T_Ontwerp ontwerp;
+  std::optional<T_Beoordeeld> plan;
 };
 
 class T_SteekproefplanWindow : public TWindow {

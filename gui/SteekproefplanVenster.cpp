@@ -75,7 +75,8 @@ TSteekproefplanVenster::TSteekproefplanVenster(QWidget* Owner, T_SteekproefplanW
       tabs_(new QTabWidget(this)),
       beoordeelTab_(new QWidget),
       ontwerpTab_(new QWidget),
-      krommen_(new TKrommeWidget) {
+      krommen_(new TKrommeWidget),
+      ontwerpKromme_(new TKrommeWidget) {
   setWindowTitle(QStringLiteral("Steekproefplan"));
 
   auto* fields = new QGridLayout;
@@ -140,7 +141,7 @@ TSteekproefplanVenster::TSteekproefplanVenster(QWidget* Owner, T_SteekproefplanW
   auto* design = new QVBoxLayout(ontwerpTab_);
   design->addLayout(designButtons);
   design->addWidget(ontwerpAntwoord_);
-  design->addStretch(1);
+  design->addWidget(ontwerpKromme_, 1);
 
   tabs_->addTab(beoordeelTab_, QStringLiteral("Plan beoordelen"));
   tabs_->addTab(ontwerpTab_, QStringLiteral("Plan ontwerpen"));
@@ -204,6 +205,11 @@ void TSteekproefplanVenster::Refresh() {
     krommen_->ToonGrafieken(PlanGrafieken(*b, object->Vorig() ? &*object->Vorig() : nullptr));
   else
     krommen_->ToonGrafieken({});
+  const auto& o = object->Ontworpen();
+  if (o && o->plan)
+    ontwerpKromme_->ToonGrafieken({PlanGrafieken(*o->plan, nullptr).front()});
+  else
+    ontwerpKromme_->ToonGrafieken({});
 }
 
 void TSteekproefplanVenster::Weiger(T_KeuringsVeld Veld) {
@@ -270,10 +276,13 @@ void TSteekproefplanVenster::OpslaanAls() {
 }
 
 bool TSteekproefplanVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
-  const std::vector<T_KrommeGrafiek>& grafieken = krommen_->Grafieken();
+  TKrommeWidget* shown = tabs_->currentWidget() == ontwerpTab_ ? ontwerpKromme_ : krommen_;
+  const std::vector<T_KrommeGrafiek>& grafieken = shown->Grafieken();
   if (grafieken.empty())
-    return MeldOpslaan(this, Path, QStringLiteral("er is nog geen plan beoordeeld"));
-  const QSize size = krommen_->size();
+    return MeldOpslaan(this, Path,
+                       shown == krommen_ ? QStringLiteral("er is nog geen plan beoordeeld")
+                                         : QStringLiteral("er is nog geen plan ontworpen"));
+  const QSize size = shown->size();
   QString why;
   switch (Soort) {
     case TSoortBestand::Png:
@@ -282,7 +291,7 @@ bool TSteekproefplanVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
           [&grafieken](T_Tekenaar& T, const T_Rechthoek& Vlak) {
             TekenKrommeGrafieken(T, Vlak, grafieken);
           },
-          size, krommen_->devicePixelRatioF(), krommen_->font());
+          size, shown->devicePixelRatioF(), shown->font());
       break;
     case TSoortBestand::Svg:
       why = SlaTekstOp(

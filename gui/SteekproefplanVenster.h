@@ -1,8 +1,9 @@
 // The "Steekproefplan" window: the lot and the plan (N, n, c, the model),
 // the requirements (AQL with alpha, LTPD with beta), and the tabs "Plan
 // beoordelen" (the answer, "vergelijk met vorig plan" and the OC, AOQ and
-// ATI charts; "Opslaan als…" (Ctrl+S) saves them as PNG or SVG, or their
-// points as CSV) and "Plan ontwerpen" (the smallest plan, "Overnemen").
+// ATI charts) and "Plan ontwerpen" (the smallest plan, its OC chart,
+// "Overnemen"); "Opslaan als…" (Ctrl+S) saves the charts of the tab shown
+// as PNG or SVG, or their points as CSV.
 #pragma once
 
 #include <array>
@@ -36,7 +37,7 @@ class TSteekproefplanVenster final : public TQtWindow {
   void Overnemen();
   void Vergelijk(bool Aan);
   void OpslaanAls();
-  // Writes the charts' file; on failure a message box says why.
+  // Writes the file of the tab's charts; on failure a message box says why.
   bool SlaOp(const QString& Path, TSoortBestand Soort);
 
   QTabWidget* Tabs() const { return tabs_; }
@@ -59,6 +60,8 @@ class TSteekproefplanVenster final : public TQtWindow {
   QLabel* BeoordelingAntwoord() const { return beoordeling_; }
   QLabel* OntwerpAntwoord() const { return ontwerpAntwoord_; }
   TKrommeWidget* Krommen() const { return krommen_; }
+  // The OC chart of the designed plan, in "Plan ontwerpen".
+  TKrommeWidget* OntwerpKromme() const { return ontwerpKromme_; }
 
  private:
   T_SteekproefplanWindow* PlanObject() const;
@@ -90,6 +93,7 @@ class TSteekproefplanVenster final : public TQtWindow {
   QWidget* beoordeelTab_;
   QWidget* ontwerpTab_;
   TKrommeWidget* krommen_;
+  TKrommeWidget* ontwerpKromme_;
 };
 
 // The window of the class T_SteekproefplanWindow::ClassName from now on.

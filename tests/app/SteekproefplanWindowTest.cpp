@@ -264,6 +264,14 @@ TEST_F(SteekproefplanTest, DesignsTheSmallestPlanAndOvernemenPutsItIntoTheForm) 
   }
   const QString antwoord = venster->OntwerpAntwoord()->text();
   EXPECT_TRUE(antwoord.contains(QStringLiteral("n = %1, c = %2").arg(n).arg(c)));
+  // Its OC chart, both risks marked where the design says.
+  const std::vector<T_KrommeGrafiek>& oc = venster->OntwerpKromme()->Grafieken();
+  ASSERT_EQ(oc.size(), 1u);
+  EXPECT_EQ(oc[0].krommen.at(0).naam,
+            QStringLiteral("plan n = %1, c = %2").arg(n).arg(c).toStdString());
+  ASSERT_EQ(oc[0].markeringen.size(), 2u);
+  EXPECT_EQ(oc[0].markeringen[0].punt.y, static_cast<double>(o.PaAQL));
+  EXPECT_EQ(oc[0].markeringen[1].punt.y, static_cast<double>(o.PaLTPD));
   QApplication::processEvents();
   SaveScreenshot(venster, QStringLiteral("steekproefplan-ontwerp"));
 
@@ -317,6 +325,7 @@ TEST_F(SteekproefplanTest, IsolatedLotDesignAndNoPlan) {
     Click(venster->OntwerpKnop());
     ASSERT_TRUE(Object()->Ontworpen()->ontwerp.geen);
     EXPECT_TRUE(venster->OntwerpAntwoord()->text().contains("geen plan: "));
+    EXPECT_TRUE(venster->OntwerpKromme()->Grafieken().empty());
     const QString n = Text(id_n);
     Click(venster->OvernemenKnop());
     EXPECT_TRUE(venster->OntwerpAntwoord()->text().contains(C_GeenPlanOvernemen));
@@ -392,7 +401,19 @@ TEST_F(SteekproefplanFilesTest, SavesTheChartsAndTheirPoints) {
   const QList<QByteArray> lines = Read("plan.csv").split('\n');
   EXPECT_EQ(lines[0], "kromme,x,y");
   EXPECT_EQ(lines[1], "\"plan n = 132, c = 3\",0,1");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+  // The design tab saves its own chart: nothing before a design.
+  venster->Tabs()->setCurrentWidget(venster->OntwerpTab());
+  QString why;
+  OnMessageBox([&](QMessageBox* Box) {
+    why = Box->informativeText();
+    QTest::keyClick(Box, Qt::Key_Return);
+  });
+  EXPECT_FALSE(venster->SlaOp(Path("ontwerp.csv"), TSoortBestand::Csv));
+  EXPECT_TRUE(why.contains("geen plan ontworpen"));
+  Click(venster->OntwerpKnop());
+  ASSERT_TRUE(venster->SlaOp(Path("ontwerp.csv"), TSoortBestand::Csv));
+  EXPECT_TRUE(Read("ontwerp.csv").startsWith("kromme,x,y\n\"plan n = 110, c = 3\",0,1\n"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 // A write that fails halfway (the file size limit) says why and leaves the

@@ -7,8 +7,8 @@
 //   refused input keeps the plan and the design shown before;
 // - a judged plan has n in 1..N and c in 0..n, and Pa, AOQ and ATI finite
 //   and in range at every point of its curves and at AQL and LTPD;
-// - a design finds a plan that meets both requirements on its own Pa, or
-//   says why it has none;
+// - a design finds a plan that meets both requirements on its own Pa (its
+//   curves as a judged plan's), or says why it has none;
 // - "Overnemen" writes the plan into the form, which computes a finite P;
 // - no answer line shows "nan" or "inf".
 #include <cmath>
@@ -136,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   if (const auto& v = s.Vorig()) ControleerBeoordeeld(*v);
   if (const auto& o = s.Ontworpen()) {
     const T_Ontwerp& d = o->ontwerp;
+    if (o->plan) ControleerBeoordeeld(*o->plan);
     if (d.geen) {
       FUZZ_CHECK(!GeenPlanTekst(d).empty(), "no plan without a reason");
     } else {
