@@ -67,3 +67,8 @@ ProgramRun RunProgram(const std::string& Path, const std::vector<std::string>& A
   run.Err = err.Read();
   return run;
 }
+
+const char* KvtCalc() {
+  const char* other = std::getenv("KVT_CALC_PROGRAM");
+  return other && *other ? other : KVT_CALC;
+}

@@ -13,3 +13,8 @@ struct ProgramRun {
 
 ProgramRun RunProgram(const std::string& Path, const std::vector<std::string>& Args,
                       const std::string& Stdin = "");
+
+// The kvt-calc under test: the one this build made, or the program that
+// KVT_CALC_PROGRAM names (the web build's node module through its
+// starter script).
+const char* KvtCalc();

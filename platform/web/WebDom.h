@@ -1,0 +1,58 @@
+// The calls into the browser's document (WebDom.js). Elements are named by
+// small positive handles that the window system hands out; 0 is none.
+#pragma once
+
+#include <string>
+
+// What a browser event is; see WebDom.js.
+enum class TWebEventKind { None = 0, Command = 1, Close = 2, Enter = 3, BoxAnswer = 4, Escape = 5 };
+
+struct TWebEvent {
+  int Window = 0;
+  TWebEventKind Kind = TWebEventKind::None;
+  int Id = 0;
+  int Control = 0;
+  int Code = 0;
+};
+
+// The next thing the user did. The program waits here (Asyncify): the
+// browser runs meanwhile. With Poll it returns an empty event at once when
+// nothing is queued.
+TWebEvent WaitWebEvent(bool Poll);
+
+// The kinds of control that WebDom.js makes.
+enum class TWebControlKind {
+  Edit = 0,
+  RadioButton = 2,
+  CheckBox = 3,
+  PushButton = 4,
+  Static = 6,
+  Label = 7,
+  Output = 8
+};
+inline constexpr int wf_Default = 1, wf_Disabled = 2, wf_Hidden = 4;
+
+void DomWindow(int Handle, const std::string& Caption, bool Modal);
+void DomMenu(int Window);
+void DomPopup(int Window, const std::string& Text);
+void DomMenuItem(int Window, const std::string& Text, int Command);
+// A row (no legend) or a group box with its legend.
+void DomRow(int Window, int Handle, int Parent);
+void DomGroupBox(int Window, int Handle, int Parent, const std::string& Legend);
+void DomControl(int Window, int Handle, int Parent, TWebControlKind Kind, const std::string& Text,
+                int Id, int Group, int LabelFor, int Flags);
+void DomAddClass(int Handle, const char* Class);
+// The text as the program reads what is typed: one byte a character,
+// Latin-1, anything else as '?'.
+std::string DomGetText(int Handle, int MaxChars);
+void DomSetText(int Handle, const std::string& Text);
+int DomGetCheck(int Handle);
+void DomSetCheck(int Handle, int Checked);
+void DomLimitText(int Handle, int MaxChars);
+void DomShow(int Handle, bool Visible);
+void DomDestroy(int Handle);
+void DomFocus(int Handle);
+int DomFocused();
+void DomBox(int Handle, const std::string& Text, const std::string& Caption, bool YesNo, int Icon);
+void DomQuit(int Code);
+void DomReady();

@@ -1,0 +1,283 @@
+// The browser's side of the web window system: it makes the elements that
+// the C++ side asks for, and queues what the user does as events, which the
+// program's message loop takes one at a time (WaitEvent). It decides
+// nothing itself: every action goes back to the window objects.
+var KVT = {
+  els: {},
+  queue: [],
+  waiter: null,
+
+  // An event: [window, kind, id, control, code]; kinds as in WebEvents.h.
+  push: function (ev) {
+    KVT.queue.push(ev);
+    if (KVT.waiter) {
+      var w = KVT.waiter;
+      KVT.waiter = null;
+      w(KVT.queue.shift());
+    }
+  },
+  next: function (poll) {
+    if (KVT.queue.length) return Promise.resolve(KVT.queue.shift());
+    if (poll) return new Promise(function (r) { setTimeout(function () { r(KVT.queue.length ? KVT.queue.shift() : [0, 0, 0, 0, 0]); }, 0); });
+    return new Promise(function (r) { KVT.waiter = r; });
+  },
+
+  root: function () { return document.getElementById('kvt-app') || document.body; },
+  el: function (h) { return KVT.els[h] || null; },
+  handleOf: function (node) {
+    while (node && node !== document) {
+      if (node.dataset && node.dataset.kvt) return Number(node.dataset.kvt);
+      node = node.parentNode;
+    }
+    return 0;
+  },
+  // Lines are separated by a carriage return, a line feed or both.
+  lines: function (t) { return t.replace(/\r\n/g, '\n').replace(/\r/g, '\n'); },
+  // A menu text without its mnemonic sign.
+  plain: function (t) { return t.replace(/&(.)/g, '$1'); },
+  name: function (h) { return 'kvt-' + h; },
+
+  window: function (h, caption, modal) {
+    var w = document.createElement(modal ? 'dialog' : 'section');
+    w.className = 'kvt-window' + (modal ? ' kvt-modal' : '');
+    w.id = KVT.name(h);
+    w.hidden = !modal;
+    var title = document.createElement(modal ? 'h2' : 'h1');
+    title.id = KVT.name(h) + '-titel';
+    title.textContent = caption;
+    w.setAttribute('aria-labelledby', title.id);
+    w.appendChild(title);
+    var client = document.createElement('div');
+    client.className = 'kvt-client';
+    w.appendChild(client);
+    w.kvtClient = client;
+    w.addEventListener('keydown', function (e) {
+      if (e.defaultPrevented || e.altKey || e.ctrlKey || e.metaKey) return;
+      var t = e.target;
+      if (e.key === 'Enter') {
+        // Buttons and menus take Enter themselves.
+        if (t.tagName === 'BUTTON' || t.tagName === 'SUMMARY') return;
+        e.preventDefault();
+        KVT.push([h, 3, 0, KVT.handleOf(t), 0]);
+      } else if (e.key === 'Escape') {
+        var menu = t.closest ? t.closest('details[open]') : null;
+        if (menu) { menu.open = false; menu.querySelector('summary').focus(); e.preventDefault(); return; }
+        if (!modal) { e.preventDefault(); KVT.push([h, 5, 0, 0, 0]); }
+      }
+    });
+    if (modal) {
+      // Escape on a modal dialog: the window object decides.
+      w.addEventListener('cancel', function (e) { e.preventDefault(); KVT.push([h, 5, 0, 0, 0]); });
+    }
+    KVT.root().appendChild(w);
+    KVT.els[h] = w;
+  },
+
+  menu: function (wh) {
+    var w = KVT.el(wh);
+    var nav = document.createElement('nav');
+    nav.className = 'kvt-menu';
+    nav.setAttribute('aria-label', 'Menu');
+    w.insertBefore(nav, w.kvtClient);
+    w.kvtMenu = nav;
+  },
+  popup: function (wh, text) {
+    var nav = KVT.el(wh).kvtMenu;
+    var d = document.createElement('details');
+    var s = document.createElement('summary');
+    s.textContent = KVT.plain(text);
+    d.appendChild(s);
+    var list = document.createElement('div');
+    list.className = 'kvt-menu-items';
+    d.appendChild(list);
+    // One menu open at a time.
+    d.addEventListener('toggle', function () {
+      if (d.open) nav.querySelectorAll('details[open]').forEach(function (o) { if (o !== d) o.open = false; });
+    });
+    nav.appendChild(d);
+    nav.kvtCurrent = list;
+  },
+  menuItem: function (wh, text, command) {
+    var nav = KVT.el(wh).kvtMenu;
+    var b = document.createElement('button');
+    b.type = 'button';
+    b.textContent = KVT.plain(text);
+    b.addEventListener('click', function () {
+      var d = b.closest('details');
+      if (d) d.open = false;
+      KVT.push([wh, 1, command, 0, 0]);
+    });
+    nav.kvtCurrent.appendChild(b);
+  },
+
+  // A row or a group box of the client area; parent 0 is the client area.
+  container: function (wh, h, parent, legend) {
+    var c;
+    if (legend === null) {
+      c = document.createElement('div');
+      c.className = 'kvt-row';
+    } else {
+      c = document.createElement('fieldset');
+      var l = document.createElement('legend');
+      l.textContent = legend;
+      c.appendChild(l);
+    }
+    (parent ? KVT.el(parent) : KVT.el(wh).kvtClient).appendChild(c);
+    KVT.els[h] = c;
+  },
+
+  // Kinds as in WebWindowSystem.cpp.
+  control: function (wh, h, parent, kind, text, id, group, labelFor, flags) {
+    var p = KVT.el(parent);
+    var e, wrap = null;
+    var command = function (code) { KVT.push([wh, 1, id, h, code]); };
+    switch (kind) {
+      case 0:
+        e = document.createElement('input');
+        e.type = 'text';
+        e.value = text;
+        e.autocomplete = 'off';
+        e.spellcheck = false;
+        e.setAttribute('inputmode', 'decimal');
+        e.addEventListener('input', function () { command(0x0300); });
+        break;
+      case 2:
+      case 3:
+        wrap = document.createElement('label');
+        wrap.className = 'kvt-choice';
+        e = document.createElement('input');
+        e.type = kind === 2 ? 'radio' : 'checkbox';
+        if (kind === 2) e.name = KVT.name(group);
+        wrap.appendChild(e);
+        var span = document.createElement('span');
+        span.textContent = text;
+        wrap.appendChild(span);
+        e.kvtText = span;
+        e.addEventListener('click', function () { command(0); });
+        break;
+      case 4:
+        e = document.createElement('button');
+        e.type = 'button';
+        e.textContent = text;
+        if (flags & 1) e.className = 'kvt-default';
+        e.addEventListener('click', function () { command(0); });
+        break;
+      case 7:
+        e = document.createElement('label');
+        e.htmlFor = KVT.name(labelFor);
+        e.textContent = text;
+        break;
+      case 8:
+        e = document.createElement('output');
+        e.textContent = KVT.lines(text);
+        e.setAttribute('aria-live', 'polite');
+        if (labelFor) e.setAttribute('aria-labelledby', KVT.name(labelFor));
+        break;
+      default:
+        e = document.createElement('span');
+        e.textContent = KVT.lines(text);
+        break;
+    }
+    e.id = KVT.name(h);
+    e.dataset.kvt = String(h);
+    if (flags & 2) e.disabled = true;
+    (wrap || e).hidden = !!(flags & 4);
+    p.appendChild(wrap || e);
+    KVT.els[h] = e;
+  },
+  addClass: function (h, c) { var e = KVT.el(h); if (e) e.classList.add(c); },
+
+  getText: function (h) {
+    var e = KVT.el(h);
+    if (!e) return '';
+    if (e.kvtText) return e.kvtText.textContent;
+    if (e.tagName === 'INPUT') return e.value;
+    return e.textContent;
+  },
+  setText: function (h, t) {
+    var e = KVT.el(h);
+    if (!e) return;
+    if (e.kvtText) e.kvtText.textContent = t;
+    else if (e.tagName === 'INPUT') e.value = t;
+    else e.textContent = KVT.lines(t);
+  },
+  getCheck: function (h) { var e = KVT.el(h); return e && e.checked ? 1 : 0; },
+  setCheck: function (h, v) { var e = KVT.el(h); if (e && 'checked' in e) e.checked = !!v; },
+  limit: function (h, n) { var e = KVT.el(h); if (e && e.tagName === 'INPUT') e.maxLength = n; },
+
+  show: function (h, visible) {
+    var w = KVT.el(h);
+    if (!w) return;
+    if (w.tagName === 'DIALOG') {
+      if (visible && !w.open) {
+        w.kvtReturn = document.activeElement;
+        w.showModal();
+      } else if (!visible && w.open) {
+        KVT.closeModal(w);
+      }
+    } else {
+      w.hidden = !visible;
+    }
+  },
+  // Closes a modal dialog; the focus goes back where it was.
+  closeModal: function (w) {
+    if (w.open) w.close();
+    var back = w.kvtReturn;
+    w.kvtReturn = null;
+    if (back && back.isConnected && back.focus) back.focus();
+  },
+  destroy: function (h) {
+    var w = KVT.el(h);
+    if (!w) return;
+    if (w.tagName === 'DIALOG') KVT.closeModal(w);
+    if (w.parentNode) w.parentNode.removeChild(w);
+    for (var k in KVT.els) if (KVT.els[k] === w || w.contains(KVT.els[k])) delete KVT.els[k];
+  },
+  focus: function (h) { var e = KVT.el(h); if (e && e.focus) e.focus(); },
+  focused: function () { return KVT.handleOf(document.activeElement); },
+
+  // A message box: a modal dialog whose buttons answer with their id.
+  box: function (h, text, caption, yesNo, icon) {
+    var d = document.createElement('dialog');
+    d.className = 'kvt-box kvt-icon-' + icon;
+    d.setAttribute('role', 'alertdialog');
+    d.id = KVT.name(h);
+    var title = document.createElement('h2');
+    title.id = KVT.name(h) + '-titel';
+    title.textContent = caption;
+    var p = document.createElement('p');
+    p.id = KVT.name(h) + '-tekst';
+    p.textContent = KVT.lines(text);
+    d.setAttribute('aria-labelledby', title.id);
+    d.setAttribute('aria-describedby', p.id);
+    d.appendChild(title);
+    d.appendChild(p);
+    var buttons = document.createElement('div');
+    buttons.className = 'kvt-buttons';
+    var add = function (label, answer) {
+      var b = document.createElement('button');
+      b.type = 'button';
+      b.textContent = label;
+      b.addEventListener('click', function () { KVT.push([h, 4, answer, 0, 0]); });
+      buttons.appendChild(b);
+      return b;
+    };
+    var first;
+    if (yesNo) { first = add('Yes', 6); add('No', 7); } else { first = add('OK', 1); }
+    d.appendChild(buttons);
+    // Escape is OK on an OK box; a Yes/No box has no cancel.
+    d.addEventListener('cancel', function (e) { e.preventDefault(); if (!yesNo) KVT.push([h, 4, 1, 0, 0]); });
+    KVT.root().appendChild(d);
+    KVT.els[h] = d;
+    d.kvtReturn = document.activeElement;
+    d.showModal();
+    first.focus();
+  },
+
+  quit: function (code) {
+    var note = document.getElementById('kvt-gestopt');
+    if (note) note.hidden = false;
+    document.documentElement.dataset.kvtExit = String(code);
+  },
+  ready: function () { document.documentElement.dataset.kvtReady = '1'; },
+};

@@ -1,0 +1,197 @@
+#!/usr/bin/python3
+"""The page in a real browser: headless Chromium, driven by Selenium, on
+the web build's folder served from a local port.
+
+    page_test.py WEB_FOLDER SCREENSHOT_FOLDER [--exact]
+
+With --exact (a build whose Extended is the 80-bit format, as on the
+desktop) the computed P is checked to its five decimals as well."""
+
+import contextlib
+import functools
+import http.server
+import os
+import socket
+import sys
+import tempfile
+import threading
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+WEB, SHOTS = sys.argv[1], sys.argv[2]
+EXACT = "--exact" in sys.argv
+del sys.argv[1:]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """python3's http.server on 127.0.0.1, in a thread; stop() cuts the
+    network to the page."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def browser(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless", "--disable-gpu", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--user-data-dir=" + profile, "--window-size=1000,900"):
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"),
+                            options=options)
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.profile = tempfile.TemporaryDirectory()
+        cls.server = Server(WEB)
+        cls.driver = browser(cls.profile.name)
+        cls.driver.set_window_size(1000, 900)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        with contextlib.suppress(Exception):
+            cls.server.stop()
+        cls.profile.cleanup()
+
+    # Helpers: the page as a user finds it, by its labels and texts.
+    def load(self):
+        self.driver.get(self.server.url)
+        self.wait_for("document.documentElement.dataset.kvtReady === '1'")
+
+    def wait_for(self, script, timeout=20):
+        WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script("return " + script))
+
+    def labelled(self, text):
+        label = self.driver.find_element(By.XPATH, "//label[normalize-space()='%s']" % text)
+        return self.driver.find_element(By.ID, label.get_attribute("for"))
+
+    def type_into(self, label, text):
+        field = self.labelled(label)
+        field.clear()
+        field.send_keys(text)
+        return field
+
+    def open_box(self):
+        self.wait_for("document.querySelector('dialog.kvt-box[open]') !== null")
+        return self.driver.find_element(By.CSS_SELECTOR, "dialog.kvt-box[open]")
+
+    def menu(self, popup, item):
+        self.driver.find_element(By.XPATH, "//nav//summary[normalize-space()='%s']" % popup).click()
+        self.driver.find_element(By.XPATH, "//nav//button[normalize-space()='%s']" % item).click()
+
+    def compute(self, n, k, p):
+        self.type_into("n =", n)
+        self.type_into("k =", k)
+        field = self.type_into("p =", p)
+        field.send_keys(Keys.ENTER)
+        self.wait_for("document.querySelector('output').textContent.trim() !== ''")
+        return self.labelled("P =").text.strip()
+
+    # The tests run in name order: the offline one needs the earlier visits.
+    def test_1_form_computes_on_enter(self):
+        self.load()
+        self.assertEqual(self.driver.title, "Kansberekening")
+        for label in ("n =", "N =", "k =", "p ="):
+            self.assertEqual(self.labelled(label).tag_name, "input", label)
+        self.assertEqual(self.labelled("P =").tag_name, "output")
+        answer = self.compute("20", "10", "0.5")
+        if EXACT:
+            self.assertEqual(answer, "0.17620")
+        else:
+            self.assertRegex(answer, r"^0\.\d{5}$")
+        os.makedirs(SHOTS, exist_ok=True)
+        self.driver.save_screenshot(os.path.join(SHOTS, "hoofdvenster.png"))
+
+    def test_2_refused_form_shows_message_and_keeps_text(self):
+        self.load()
+        self.type_into("k =", "10")
+        self.type_into("p =", "0.5")
+        field = self.type_into("n =", "1x")
+        field.send_keys(Keys.ENTER)
+        box = self.open_box()
+        self.assertEqual(box.find_element(By.TAG_NAME, "h2").text, "fout")
+        message = box.find_element(By.TAG_NAME, "p").text
+        self.assertTrue(message.strip(), "the box says what is wrong")
+        self.driver.save_screenshot(os.path.join(SHOTS, "foutmelding.png"))
+        box.find_element(By.XPATH, ".//button[normalize-space()='OK']").send_keys(Keys.ENTER)
+        self.wait_for("document.querySelector('dialog.kvt-box') === null")
+        field = self.labelled("n =")
+        self.assertEqual(field.get_attribute("value"), "1x")
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"),
+                         field.get_attribute("id"), "the focus is back on the field")
+
+    def test_3_help_and_boundary_search_dialogs(self):
+        self.load()
+        self.menu("Help", "Info")
+        box = self.open_box()
+        self.assertEqual(box.find_element(By.TAG_NAME, "h2").text, "Informatie")
+        self.assertIn("Kansberekening bij steekproef", box.text)
+        box.send_keys(Keys.ESCAPE)
+        self.wait_for("document.querySelector('dialog.kvt-box') === null")
+
+        self.menu("Help", "Uitleg")
+        self.wait_for("document.querySelector('dialog.kvt-modal[open]') !== null")
+        dialog = self.driver.find_element(By.CSS_SELECTOR, "dialog.kvt-modal[open]")
+        self.assertEqual(dialog.find_element(By.TAG_NAME, "h2").text, "uitleg")
+        self.assertIn("Berekend wordt de kans", dialog.text)
+        dialog.find_element(By.XPATH, ".//button[normalize-space()='OK']").click()
+        self.wait_for("document.querySelector('dialog.kvt-modal') === null")
+
+        self.menu("Verdeling", "Grens zoeken…")
+        self.wait_for("document.querySelector('dialog.kvt-modal[open]') !== null")
+        dialog = self.driver.find_element(By.CSS_SELECTOR, "dialog.kvt-modal[open]")
+        self.assertEqual(dialog.find_element(By.TAG_NAME, "h2").text, "Grens zoeken")
+        self.assertEqual(self.labelled("α =").tag_name, "input")
+        self.driver.save_screenshot(os.path.join(SHOTS, "grens-zoeken.png"))
+        dialog.find_element(By.XPATH, ".//button[normalize-space()='Sluiten']").click()
+        self.wait_for("document.querySelector('dialog.kvt-modal') === null")
+
+    def test_4_narrow_screen_has_no_sideways_scrolling(self):
+        self.driver.set_window_size(360, 800)
+        try:
+            self.load()
+            width = self.driver.execute_script(
+                "return document.documentElement.scrollWidth - document.documentElement.clientWidth")
+            self.assertLessEqual(width, 0)
+            self.driver.save_screenshot(os.path.join(SHOTS, "smal-360.png"))
+        finally:
+            self.driver.set_window_size(1000, 900)
+
+    def test_5_works_offline_after_first_visit(self):
+        self.load()
+        self.driver.execute_async_script(
+            "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+        # Once the worker controls the page, every file has been cached.
+        self.driver.get(self.server.url)
+        self.wait_for("navigator.serviceWorker.controller !== null")
+        self.server.stop()
+        self.load()
+        self.assertRegex(self.compute("20", "10", "0.5"), r"^0\.\d{5}$")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
