@@ -9,8 +9,12 @@ EM_ASYNC_JS(void, kvt_wait_event, (int* ev, int poll), {
   const e = await KVT.next(poll);
   for (let i = 0; i < 5; ++i) HEAP32[(ev >> 2) + i] = e[i];
 });
-EM_JS(void, kvt_window, (int h, const char* caption, int modal), {
-  KVT.window(h, UTF8ToString(caption), !!modal);
+EM_JS(void, kvt_window, (int h, const char* caption, int modal, int closable), {
+  KVT.window(h, UTF8ToString(caption), !!modal, !!closable);
+});
+EM_JS(void, kvt_part, (int w, const char* part, const char* heading, int kind, const char* text,
+                       int mark), {
+  KVT.part(w, UTF8ToString(part), UTF8ToString(heading), kind, UTF8ToString(text), mark);
 });
 EM_JS(void, kvt_menu, (int w), { KVT.menu(w); });
 EM_JS(void, kvt_popup, (int w, const char* text), { KVT.popup(w, UTF8ToString(text)); });
@@ -55,8 +59,12 @@ TWebEvent WaitWebEvent(bool Poll) {
   return TWebEvent{ev[0], static_cast<TWebEventKind>(ev[1]), ev[2], ev[3], ev[4]};
 }
 
-void DomWindow(int Handle, const std::string& Caption, bool Modal) {
-  kvt_window(Handle, Caption.c_str(), Modal);
+void DomWindow(int Handle, const std::string& Caption, bool Modal, bool Closable) {
+  kvt_window(Handle, Caption.c_str(), Modal, Closable);
+}
+void DomPart(int Window, const char* Part, const char* Heading, TWebPartKind Kind,
+             const std::string& Text, int Mark) {
+  kvt_part(Window, Part, Heading, static_cast<int>(Kind), Text.c_str(), Mark);
 }
 void DomMenu(int Window) { kvt_menu(Window); }
 void DomPopup(int Window, const std::string& Text) { kvt_popup(Window, Text.c_str()); }

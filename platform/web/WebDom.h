@@ -32,7 +32,8 @@ enum class TWebControlKind {
 };
 inline constexpr int wf_Default = 1, wf_Disabled = 2, wf_Hidden = 4;
 
-void DomWindow(int Handle, const std::string& Caption, bool Modal);
+// A window; Closable gives it a "Sluiten" button that asks to close it.
+void DomWindow(int Handle, const std::string& Caption, bool Modal, bool Closable = false);
 void DomMenu(int Window);
 void DomPopup(int Window, const std::string& Text);
 void DomMenuItem(int Window, const std::string& Text, int Command);
@@ -42,6 +43,13 @@ void DomGroupBox(int Window, int Handle, int Parent, const std::string& Legend);
 void DomControl(int Window, int Handle, int Parent, TWebControlKind Kind, const std::string& Text,
                 int Id, int Group, int LabelFor, int Flags);
 void DomAddClass(int Handle, const char* Class);
+// A named part of a window's client area, made on first use with its
+// heading: a text (lines split by line feeds), or a table from Text's lines
+// of cells split by tabs, the first line its head, row Mark (counted after
+// the head; -1 none) marked.
+enum class TWebPartKind { Text = 0, Table = 1 };
+void DomPart(int Window, const char* Part, const char* Heading, TWebPartKind Kind,
+             const std::string& Text, int Mark = -1);
 // The text as the program reads what is typed: one byte a character,
 // Latin-1, anything else as '?'.
 std::string DomGetText(int Handle, int MaxChars);

@@ -37,7 +37,7 @@ var KVT = {
   plain: function (t) { return t.replace(/&(.)/g, '$1'); },
   name: function (h) { return 'kvt-' + h; },
 
-  window: function (h, caption, modal) {
+  window: function (h, caption, modal, closable) {
     var w = document.createElement(modal ? 'dialog' : 'section');
     w.className = 'kvt-window' + (modal ? ' kvt-modal' : '');
     w.id = KVT.name(h);
@@ -69,8 +69,56 @@ var KVT = {
       // Escape on a modal dialog: the window object decides.
       w.addEventListener('cancel', function (e) { e.preventDefault(); KVT.push([h, 5, 0, 0, 0]); });
     }
+    if (closable) {
+      var close = document.createElement('button');
+      close.type = 'button';
+      close.className = 'kvt-sluiten';
+      close.textContent = 'Sluiten';
+      close.addEventListener('click', function () { KVT.push([h, 2, 0, 0, 0]); });
+      w.appendChild(close);
+    }
     KVT.root().appendChild(w);
     KVT.els[h] = w;
+  },
+
+  part: function (wh, name, heading, kind, text, mark) {
+    var client = KVT.el(wh).kvtClient;
+    var part = client.querySelector('[data-part="' + name + '"]');
+    if (!part) {
+      part = document.createElement('section');
+      part.dataset.part = name;
+      var h = document.createElement('h2');
+      h.textContent = heading;
+      part.appendChild(h);
+      part.kvtBody = document.createElement('div');
+      part.kvtBody.className = 'kvt-part';
+      part.appendChild(part.kvtBody);
+      client.appendChild(part);
+    }
+    var body = part.kvtBody;
+    body.textContent = '';
+    if (kind === 0) {
+      var p = document.createElement('p');
+      p.textContent = text;
+      body.appendChild(p);
+      return;
+    }
+    var lines = text.split('\n').filter(function (l) { return l !== ''; });
+    var table = document.createElement('table');
+    lines.forEach(function (line, i) {
+      var tr = document.createElement('tr');
+      line.split('\t').forEach(function (cell, c) {
+        var td = document.createElement(i === 0 || c === 0 ? 'th' : 'td');
+        if (i === 0) td.scope = 'col'; else if (c === 0) td.scope = 'row';
+        td.textContent = cell;
+        tr.appendChild(td);
+      });
+      if (i - 1 === mark) tr.className = 'kvt-mark';
+      (i === 0 ? (table.tHead || table.createTHead()) : (table.tBodies[0] || table.createTBody())).appendChild(tr);
+    });
+    body.appendChild(table);
+    var marked = table.querySelector('.kvt-mark');
+    if (marked && body.scrollHeight > body.clientHeight) body.scrollTop = marked.offsetTop - body.clientHeight / 2;
   },
 
   menu: function (wh) {
@@ -216,7 +264,9 @@ var KVT = {
         KVT.closeModal(w);
       }
     } else {
+      var appear = visible && w.hidden;
       w.hidden = !visible;
+      if (appear && w !== KVT.root().firstElementChild) w.scrollIntoView({ block: 'start' });
     }
   },
   // Closes a modal dialog; the focus goes back where it was.

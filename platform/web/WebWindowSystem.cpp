@@ -31,7 +31,25 @@ HWND TWebWindowSystem::CreateDialog(const TResName& Template, HWND, TWindowsObje
   return ToHandle(handle);
 }
 
-HWND TWebWindowSystem::CreateWindow(const char*, HWND, TWindowsObject*) { return nullptr; }
+HWND TWebWindowSystem::CreateWindow(const char* ClassName, HWND, TWindowsObject* Object) {
+  const TWebWindowMaker* maker = GetClassInfo(ClassName) ? WebWindowMaker(ClassName) : nullptr;
+  std::unique_ptr<TWebWindowContent> content = maker ? (*maker)(Object) : nullptr;
+  if (!content) return nullptr;
+  auto window = std::make_unique<TWindow>();
+  window->Handle = NewHandle();
+  window->Object = Object;
+  window->Modal = false;
+  DomWindow(window->Handle, content->Caption(), false, true);
+  window->Content = std::move(content);
+  const int handle = window->Handle;
+  windows_[handle] = std::move(window);
+  return ToHandle(handle);
+}
+
+void TWebWindowSystem::InvalidateWindow(HWND Window) {
+  if (TWindow* window = WindowOf(Window); window && window->Content)
+    window->Content->Refresh(window->Handle);
+}
 
 TWebWindowSystem::TWindow* TWebWindowSystem::WindowOf(HWND Handle) {
   int handle = FromHandle(Handle);

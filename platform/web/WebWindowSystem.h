@@ -14,6 +14,7 @@
 #include "platform/TResource.h"
 #include "platform/TWindowSystem.h"
 #include "platform/web/WebDom.h"
+#include "platform/web/WebWindowContent.h"
 
 class TWebWindowSystem final : public TWindowSystem {
  public:
@@ -24,9 +25,9 @@ class TWebWindowSystem final : public TWindowSystem {
   HWND CreateDialog(const TResName& Template, HWND Owner, TWindowsObject* Object,
                     bool Modal) override;
   int RunModal(HWND Dialog) override;
-  // The page has no window of a class's own yet: null.
+  // A window of a class with a registered content (RegisterWebWindow).
   HWND CreateWindow(const char* ClassName, HWND Owner, TWindowsObject* Object) override;
-  void InvalidateWindow(HWND) override {}
+  void InvalidateWindow(HWND Window) override;
   void EndDialog(HWND Dialog, int RetValue) override;
   void DestroyWindow(HWND Window) override;
   void ShowWindow(HWND Window, int ShowCmd) override;
@@ -52,6 +53,7 @@ class TWebWindowSystem final : public TWindowSystem {
     TWindowsObject* Object;
     bool Modal;
     std::vector<TControl> Controls;
+    std::unique_ptr<TWebWindowContent> Content;
     bool Shown = false;
     bool FocusSet = false;
     bool Ended = false;

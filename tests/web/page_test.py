@@ -170,6 +170,29 @@ class PageTest(unittest.TestCase):
         dialog.find_element(By.XPATH, ".//button[normalize-space()='Sluiten']").click()
         self.wait_for("document.querySelector('dialog.kvt-modal') === null")
 
+    def test_3b_verdeling_window_follows_the_form(self):
+        self.load()
+        self.compute("20", "10", "0.5")
+        self.menu("Verdeling", "Grafiek en tabel")
+        self.wait_for("document.querySelector('[data-part=tabel] table') !== null")
+        table = self.driver.find_element(By.CSS_SELECTOR, "[data-part=tabel] table")
+        heads = [th.text for th in table.find_elements(By.CSS_SELECTOR, "thead th")]
+        self.assertEqual(heads, ["i", "P(x = i)", "P(x <= i)", "P(x >= i)"])
+        marked = table.find_element(By.CSS_SELECTOR, "tr.kvt-mark")
+        cells = [c.text for c in marked.find_elements(By.CSS_SELECTOR, "th, td")]
+        self.assertEqual(cells[0], "10")
+        self.assertEqual(cells[1], self.labelled("P =").text.strip(),
+                         "the row of k holds the form's P(x = k)")
+        methods = self.driver.find_element(By.CSS_SELECTOR, "[data-part=methoden] table")
+        self.assertEqual(len(methods.find_elements(By.CSS_SELECTOR, "tbody tr")), 5)
+        self.driver.save_screenshot(os.path.join(SHOTS, "verdeling.png"))
+        # A new computation shows at once in the open window.
+        self.compute("20", "3", "0.5")
+        self.wait_for("document.querySelector('[data-part=tabel] tr.kvt-mark th').textContent === '3'")
+        self.driver.find_element(By.XPATH, "//section[.//h1[text()='Verdeling']]"
+                                 "/button[normalize-space()='Sluiten']").click()
+        self.wait_for("document.querySelector('[data-part=tabel]') === null")
+
     def test_4_narrow_screen_has_no_sideways_scrolling(self):
         self.driver.set_window_size(360, 800)
         try:
