@@ -6,6 +6,8 @@ var KVT = {
   els: {},
   queue: [],
   waiter: null,
+  // Up to this many rows a table is built whole.
+  allRows: 400,
 
   // An event: [window, kind, id, control, code]; kinds as in WebEvents.h.
   push: function (ev) {
@@ -105,7 +107,7 @@ var KVT = {
     }
     var lines = text.split('\n').filter(function (l) { return l !== ''; });
     var table = document.createElement('table');
-    lines.forEach(function (line, i) {
+    var row = function (line, i) {
       var tr = document.createElement('tr');
       line.split('\t').forEach(function (cell, c) {
         var td = document.createElement(i === 0 || c === 0 ? 'th' : 'td');
@@ -114,11 +116,52 @@ var KVT = {
         tr.appendChild(td);
       });
       if (i - 1 === mark) tr.className = 'kvt-mark';
-      (i === 0 ? (table.tHead || table.createTHead()) : (table.tBodies[0] || table.createTBody())).appendChild(tr);
-    });
+      return tr;
+    };
+    table.createTHead().appendChild(row(lines[0] || '', 0));
+    var tbody = table.createTBody();
     body.appendChild(table);
-    var marked = table.querySelector('.kvt-mark');
-    if (marked && body.scrollHeight > body.clientHeight) body.scrollTop = marked.offsetTop - body.clientHeight / 2;
+    var rows = lines.length - 1;
+    body.onscroll = null;
+    if (rows <= KVT.allRows) {
+      for (var i = 1; i <= rows; ++i) tbody.appendChild(row(lines[i], i));
+      var marked = table.querySelector('.kvt-mark');
+      if (marked && body.scrollHeight > body.clientHeight) body.scrollTop = marked.offsetTop - body.clientHeight / 2;
+      return;
+    }
+    // A long table holds only the rows in view and some around them; two
+    // spacer rows keep the scroll bar and the row positions as if all were
+    // there. The rows are of one height.
+    var first = row(lines[1], 1);
+    tbody.appendChild(first);
+    var height = first.getBoundingClientRect().height || 24;
+    var cols = (lines[0] || '').split('\t').length;
+    var spacer = function (n) {
+      var tr = document.createElement('tr');
+      tr.setAttribute('aria-hidden', 'true');
+      var td = document.createElement('td');
+      td.colSpan = cols;
+      td.className = 'kvt-spacer';
+      td.style.height = (n * height) + 'px';
+      tr.appendChild(td);
+      return tr;
+    };
+    var shown = [-1, -1];
+    var draw = function () {
+      var from = Math.max(0, Math.floor(body.scrollTop / height) - 40);
+      var to = Math.min(rows, from + Math.ceil(body.clientHeight / height) + 80);
+      if (from === shown[0] && to === shown[1]) return;
+      shown = [from, to];
+      tbody.textContent = '';
+      if (from > 0) tbody.appendChild(spacer(from));
+      for (var i = from; i < to; ++i) tbody.appendChild(row(lines[i + 1], i + 1));
+      if (to < rows) tbody.appendChild(spacer(rows - to));
+    };
+    tbody.textContent = '';
+    tbody.appendChild(spacer(rows));
+    body.scrollTop = mark >= 0 ? mark * height - body.clientHeight / 2 : 0;
+    draw();
+    body.onscroll = function () { window.requestAnimationFrame(draw); };
   },
 
   menu: function (wh) {
@@ -329,5 +372,9 @@ var KVT = {
     if (note) note.hidden = false;
     document.documentElement.dataset.kvtExit = String(code);
   },
-  ready: function () { document.documentElement.dataset.kvtReady = '1'; },
+  // The form takes input: the moment is kept for the page's measurements.
+  ready: function () {
+    document.documentElement.dataset.kvtReadyMs = String(performance.now());
+    document.documentElement.dataset.kvtReady = '1';
+  },
 };

@@ -189,6 +189,19 @@ class PageTest(unittest.TestCase):
         # A new computation shows at once in the open window.
         self.compute("20", "3", "0.5")
         self.wait_for("document.querySelector('[data-part=tabel] tr.kvt-mark th').textContent === '3'")
+        # The widest table, 100 000 counts, holds only the rows in view; its
+        # first and last rows are there when scrolled to.
+        self.driver.find_element(
+            By.XPATH, "//label[normalize-space(span)='Poisson verdeling, normaal benaderd']/input").click()
+        self.driver.find_element(By.XPATH, "//label[normalize-space(span)='P(x < k)']/input").click()
+        self.compute("99999", "0", "1")
+        first = "document.querySelector('[data-part=tabel] tbody tr:not([aria-hidden]) th')"
+        self.wait_for(first + ".textContent === '0'")
+        self.driver.execute_script(
+            "const b = document.querySelector('[data-part=tabel] .kvt-part'); b.scrollTop = b.scrollHeight;")
+        self.wait_for("[...document.querySelectorAll('[data-part=tabel] tbody th')].pop().textContent"
+                      " === '99999'")
+        self.assertLess(len(self.driver.find_elements(By.CSS_SELECTOR, "[data-part=tabel] tbody tr")), 400)
         self.driver.find_element(By.XPATH, "//section[.//h1[text()='Verdeling']]"
                                  "/button[normalize-space()='Sluiten']").click()
         self.wait_for("document.querySelector('[data-part=tabel]') === null")
