@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Checked.h"
+#include "base/ExtendedMath.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ T_Keuze KiesMethode(bool OptOnafh, Longint n, Longint Npop, Extended p) {
     return c;
   }
   c.drempel = (1.0L - c.q) * 9.0L / c.q;
-  c.drempelBuitenBereik = !std::isfinite(c.drempel);
+  c.drempelBuitenBereik = !ext::isfinite(c.drempel);
   const bool normaal = c.drempel <= Extended(n);
   c.Meth = normaal ? id_BinomiaalNormaal : id_BinomiaalFormule;
   c.Regel = normaal ? T_Regel::BinomiaalNormaal : T_Regel::BinomiaalFormule;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "base/ExtendedMath.h"
 #include "core/T_MainWindow.h"
 #include "form/DlgLimits.h"
 #include "form/FieldText.h"
@@ -25,7 +26,7 @@ bool LeesLong(T_MainWindow& Window, std::string_view Text, Longint& Value, Longi
 bool LeesReal(T_MainWindow& Window, std::string_view Text, Extended& Value, Extended Min,
               Extended Max, const char* Msg) {
   const std::optional<Extended> v = TextToReal(Text);
-  if (!v || std::isnan(*v) || *v < Min || *v > Max) {
+  if (!v || ext::isnan(*v) || *v < Min || *v > Max) {
     Window.ErrorMsg(Msg);
     return false;
   }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/ExtendedMath.h"
+
 namespace {
 
 // How far from a tie the scaled value must lie for its rounding to be
@@ -18,11 +20,11 @@ constexpr Extended C_Marge = 1e-9L;
 std::string FormRealText(Extended Value) {
   static_assert(C_RealDecimals == 5 && C_MaxRealStr == 7, "the quick form is 0.ddddd");
   // -0 keeps its sign as RealToText writes it, so it takes the exact way.
-  if (!std::signbit(Value) && Value <= 1) {
+  if (!ext::signbit(Value) && Value <= 1) {
     const Extended y = Value * 100000;
-    const Extended heel = std::floor(y);
+    const Extended heel = ext::floor(y);
     const Extended rest = y - heel;
-    if (std::fabs(rest - 0.5L) > C_Marge) {
+    if (ext::fabs(rest - 0.5L) > C_Marge) {
       const long d = static_cast<long>(heel) + (rest > 0.5L ? 1 : 0);
       if (d == 100000) return "1.00000";
       std::string s = "0.00000";

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "base/ExtendedMath.h"
 #include "form/BigNat.h"
 
 namespace {
@@ -32,7 +33,7 @@ std::vector<Extended> MakeTable() {
         }
       }
     }
-    table.push_back(std::ldexp(static_cast<Extended>(sig), static_cast<int>(shift + e)));
+    table.push_back(ext::ldexp(static_cast<Extended>(sig), static_cast<int>(shift + e)));
   }
   return table;
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/ExtendedMath.h"
 #include "form/NumberStart.h"
 #include "form/NumberText.h"
 #include "form/PowerOfTen.h"
@@ -57,7 +58,7 @@ std::optional<Longint> ReadExponent(std::string_view Text, std::size_t& i) {
 std::optional<Extended> Scaled(Extended Digits, std::int64_t Power) {
   if (Digits == 0.0L) return 0.0L;
   const Extended value = Power >= 0 ? Digits * PowerOfTen(Power) : Digits / PowerOfTen(-Power);
-  if (!std::isfinite(value)) return std::nullopt;
+  if (!ext::isfinite(value)) return std::nullopt;
   return value;
 }
 

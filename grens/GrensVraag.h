@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/ExtendedMath.h"
 #include "base/KVTTypes.h"
 #include "core/T_Codes.h"
 
@@ -49,5 +50,5 @@ inline constexpr Extended C_RaakAfstand = 1e-15L;
 // touch; for alpha = 0 only P = 0 does. A P that touches alpha meets either
 // condition: the last bits of a P that is exactly alpha decide nothing.
 inline bool RaaktAlfa(Extended P, Extended alfa) {
-  return std::fabs(P - alfa) <= C_RaakAfstand * alfa;
+  return ext::fabs(P - alfa) <= C_RaakAfstand * alfa;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Checked.h"
+#include "base/ExtendedMath.h"
 #include "math/KVTMath.h"
 #include "math/KVTMathInternal.h"
 #include "math/Termen.h"
@@ -18,7 +19,7 @@ Term BinomiaalRecht(Longint n, Longint k, Extended p) {
   const Longint e = CheckedSub(n, k);
   // A power far below the normal range: skip the squarings, whose results
   // below it cost a microcode assist each on the x87.
-  if ((k > 0 && k * std::log(p) < MinLog) || (e > 0 && e * std::log1p(-p) < MinLog))
+  if ((k > 0 && k * ext::log(p) < MinLog) || (e > 0 && e * ext::log1p(-p) < MinLog))
     return {0, false};
   const Extended u = Macht(p, k);
   const Extended w = Macht(q, e);
@@ -30,7 +31,7 @@ Term BinomiaalRecht(Longint n, Longint k, Extended p) {
   const Extended c = BinomiaalCoefficient(n, k);
   const Extended v = c * u;
   const Extended b = v * w;
-  return {b, std::isfinite(c) && goed(b)};
+  return {b, ext::isfinite(c) && goed(b)};
 }
 
 // The exponent of the saddle-point form of term k, 0 < k < n, 0 < p < 1:
@@ -51,10 +52,10 @@ Extended BinomiaalZadelpunt(Longint n, Longint k, Extended p) {
   if (p == 0) return k == 0 ? 1 : 0;
   if (p == 1) return k == n ? 1 : 0;
   const Extended nn = n;
-  if (k == 0) return Exp(nn * std::log1p(-p));
-  if (k == n) return Exp(nn * std::log(p));
+  if (k == 0) return Exp(nn * ext::log1p(-p));
+  if (k == n) return Exp(nn * ext::log(p));
   const Longint nk = n - k;
-  return std::sqrt(nn / (TweePi * k * nk)) * Exp(BinomiaalExponent(n, k, p));
+  return ext::sqrt(nn / (TweePi * k * nk)) * Exp(BinomiaalExponent(n, k, p));
 }
 
 }  // namespace
@@ -73,10 +74,10 @@ Extended BinomiaalLogTerm(Longint n, Longint k, Extended p) {
   if (p == 0) return k == 0 ? 0 : -INFINITY;
   if (p == 1) return k == n ? 0 : -INFINITY;
   const Extended nn = n;
-  if (k == 0) return nn * std::log1p(-p);
-  if (k == n) return nn * std::log(p);
+  if (k == 0) return nn * ext::log1p(-p);
+  if (k == n) return nn * ext::log(p);
   const Longint nk = n - k;
-  return BinomiaalExponent(n, k, p) + std::log(nn / (TweePi * k * nk)) / 2;
+  return BinomiaalExponent(n, k, p) + ext::log(nn / (TweePi * k * nk)) / 2;
 }
 
 Extended Binomiaal(Longint n, Longint k, Extended p) {

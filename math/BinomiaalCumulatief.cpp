@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Checked.h"
+#include "base/ExtendedMath.h"
 #include "math/KVTMath.h"
 #include "math/OnvolledigeBeta.h"
 #include "math/Som.h"
@@ -26,7 +27,7 @@ struct BinomialeVerdeling {
     hi = n;
     // (n + 1) p >= 0: the cast is the floor.
     top = std::min(static_cast<Longint>((static_cast<Extended>(n) + 1) * p), n);
-    sd = std::sqrt(n * p * q);
+    sd = ext::sqrt(n * p * q);
   }
   Longint rechteStappen(Longint i) const {
     const Longint s = CoefficientStappen(n, i);
@@ -49,7 +50,7 @@ struct BinomialeVerdeling {
     // tail's own side negative.
     const Extended z = (onder ? k2 - mean : mean - k1) / sd;
     if (z > -2) {
-      const Extended az = std::fabs(z);
+      const Extended az = ext::fabs(z);
       const Extended kost = std::max(1900 / (1 + az * az / 2), Extended(400));
       if ((10 - az) * sd <= kost) return false;
     }
@@ -73,7 +74,7 @@ struct BinomialeVerdeling {
           rest * (mRest - rest) * (5 * mRest + rest) / (2 * mRest * (mRest + 2 * rest));
       if (!(onderGrens >= -10990)) {
         const Extended grens =
-            (k > 0 ? k * std::log(m / k) : 0) + (rest > 0 ? rest * std::log(mRest / rest) : 0);
+            (k > 0 ? k * ext::log(m / k) : 0) + (rest > 0 ? rest * ext::log(mRest / rest) : 0);
         if (grens < -10990) return false;
       }
     }
@@ -133,8 +134,8 @@ Extended BinomiaalCumulatief(Longint n, Longint k1, Longint k2, Extended p) {
   // term takes up to 150 terms, and a p in the subnormal range up to 300).
   if (n > MaxRechteSomN) {
     const Extended nn = n;
-    if (k1 == 1 && k2 >= n) return AlsKans(-std::expm1(nn * std::log1p(-p)));
-    if (k1 <= 0 && k2 == n - 1) return AlsKans(-std::expm1(nn * std::log(p)));
+    if (k1 == 1 && k2 >= n) return AlsKans(-ext::expm1(nn * ext::log1p(-p)));
+    if (k1 <= 0 && k2 == n - 1) return AlsKans(-ext::expm1(nn * ext::log(p)));
   }
   return AlsKans(Som(BinomialeVerdeling(n, p), k1, k2));
 }

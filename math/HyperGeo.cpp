@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Checked.h"
+#include "base/ExtendedMath.h"
 #include "math/KVTMath.h"
 #include "math/KVTMathInternal.h"
 #include "math/Termen.h"
@@ -20,7 +21,7 @@ Term HyperGeoRecht(Longint Npop, Longint n, Longint M, Longint k) {
   const Extended c3 = BinomiaalCoefficient(Npop, n);
   const Extended t = v / c3;
   // The numerator never exceeds the denominator beyond rounding.
-  return {t, std::isfinite(c3) && (t >= LDBL_MIN || v == 0)};
+  return {t, ext::isfinite(c3) && (t >= LDBL_MIN || v == 0)};
 }
 
 // The binomial term (a over b) x^b (1 - x)^(a - b) at x = n / Npop in
@@ -53,7 +54,7 @@ void HyperGeoZadelVorm(Longint Npop, Longint n, Longint M, Longint k, Extended& 
 Extended HyperGeoZadelpunt(Longint Npop, Longint n, Longint M, Longint k) {
   Extended e, f;
   HyperGeoZadelVorm(Npop, n, M, k, e, f);
-  return std::sqrt(f) * Exp(e);
+  return ext::sqrt(f) * Exp(e);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ Extended HyperGeoLogTerm(Longint Npop, Longint n, Longint M, Longint k) {
   if (d.lo == d.hi) return 0;
   Extended e, f;
   HyperGeoZadelVorm(Npop, n, M, k, e, f);
-  return e + std::log(f) / 2;
+  return e + ext::log(f) / 2;
 }
 
 Extended HyperGeo(Longint Npop, Longint n, Longint M, Longint k) {

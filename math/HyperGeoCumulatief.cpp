@@ -1,6 +1,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "base/ExtendedMath.h"
 #include "math/KVTMath.h"
 #include "math/Som.h"
 #include "math/Termen.h"
@@ -25,7 +26,7 @@ struct HyperGeoVerdeling {
     if (top < lo) top = lo;
     if (top > hi) top = hi;
     const Extended N = Npop, f = mm / N;
-    sd = Npop > 1 ? std::sqrt(nn * f * (1 - f) * (N - nn) / (N - 1)) : 0;
+    sd = Npop > 1 ? ext::sqrt(nn * f * (1 - f) * (N - nn) / (N - 1)) : 0;
   }
   Longint rechteStappen(Longint i) const {
     const Longint s = HyperGeoStappen(Npop, n, M, i);

@@ -1,6 +1,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "base/ExtendedMath.h"
 #include "math/KVTMath.h"
 #include "math/Zadelpunt.h"
 
@@ -11,11 +12,11 @@ Extended Normaal(Extended x, Extended sigma, Extended mu) {
   assert(sigma >= 0);
   if (sigma == 0) return mu < x ? 1 : 0;
 
-  const Extended z = std::fabs(x - mu) / sigma;
+  const Extended z = ext::fabs(x - mu) / sigma;
   const Extended t = 1 / ((0.2316419L * z) + 1);
 
-  const Extended s = std::sqrt(TweePi);
-  const Extended e = std::exp(((-z) * z) / 2);
+  const Extended s = ext::sqrt(TweePi);
+  const Extended e = ext::exp(((-z) * z) / 2);
   const Extended phi = (1 / s) * e;
   const Extended w = phi * t;
 

@@ -2,6 +2,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "base/ExtendedMath.h"
 #include "math/KVTMath.h"
 #include "math/Termen.h"
 #include "math/Zadelpunt.h"
@@ -12,7 +13,7 @@ namespace {
 // built at all when e^-lambda lies below the normal range.
 Term PoissonRecht(Extended lambda, Longint k) {
   if (-lambda < MinLog) return {0, false};
-  const Extended e = std::exp(-lambda);
+  const Extended e = ext::exp(-lambda);
   if (lambda != 0 && !(e >= LDBL_MIN)) return {0, false};
   Extended a = 1;
   for (Longint i = 1; i <= k; ++i) {
@@ -22,7 +23,7 @@ Term PoissonRecht(Extended lambda, Longint k) {
   const Extended t = e * a;
   // a runs monotonically up to its largest value and then down, so a finite
   // a and normal e and result mean no intermediate value lost precision.
-  const bool goed = lambda == 0 || (std::isfinite(a) && t >= LDBL_MIN);
+  const bool goed = lambda == 0 || (ext::isfinite(a) && t >= LDBL_MIN);
   return {t, goed};
 }
 
@@ -35,7 +36,7 @@ Extended PoissonExponent(Extended lambda, Longint k) {
 Extended PoissonZadelpunt(Extended lambda, Longint k) {
   if (lambda == 0) return k == 0 ? 1 : 0;
   if (k == 0) return Exp(-lambda);
-  return Exp(PoissonExponent(lambda, k)) / std::sqrt(TweePi * k);
+  return Exp(PoissonExponent(lambda, k)) / ext::sqrt(TweePi * k);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ Extended PoissonLogTerm(Extended lambda, Longint k) {
   if (k < 0) return -INFINITY;
   if (lambda == 0) return k == 0 ? 0 : -INFINITY;
   if (k == 0) return -lambda;
-  return PoissonExponent(lambda, k) - std::log(TweePi * k) / 2;
+  return PoissonExponent(lambda, k) - ext::log(TweePi * k) / 2;
 }
 
 Extended Poisson(Extended lambda, Longint k) {

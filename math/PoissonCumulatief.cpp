@@ -2,6 +2,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "base/ExtendedMath.h"
 #include "base/KVTTypes.h"
 #include "math/KVTMath.h"
 #include "math/Som.h"
@@ -19,7 +20,7 @@ struct PoissonVerdeling {
 
   explicit PoissonVerdeling(Extended l) : lambda(l) {
     top = static_cast<Longint>(lambda);  // lambda >= 0: the cast is the floor
-    sd = std::sqrt(lambda);
+    sd = ext::sqrt(lambda);
     terug = lambda > 0 ? 1 / lambda : 0;
   }
   // Upwards lambda / (i + 1), downwards i / lambda, i stepping by 1.
@@ -64,7 +65,7 @@ struct PoissonVerdeling {
   // The logarithm of the Chernoff bound e^-lambda (e lambda / m)^m of
   // P(X >= m) for m > lambda and of P(X <= m) for m < lambda.
   Extended ChernoffLog(Extended m) const {
-    return m > 0 ? m * (1 + std::log(lambda / m)) - lambda : -lambda;
+    return m > 0 ? m * (1 + ext::log(lambda / m)) - lambda : -lambda;
   }
   // ChernoffLog(m) < -d is possible: the bound is at least
   // -(m - lambda)^2 / (2 min(m, lambda)), as h(u) = u log u - u + 1 has
@@ -99,7 +100,7 @@ struct PoissonVerdeling {
       // The tail beyond k2 below 2^-66 of the one beyond k1 - 1 cannot change
       // the difference: not computed.
       const Extended b = ChernoffTot(static_cast<Extended>(k2) + 1, 46) &&
-                                 ChernoffLog(static_cast<Extended>(k2) + 1) < std::log(a) - 46
+                                 ChernoffLog(static_cast<Extended>(k2) + 1) < ext::log(a) - 46
                              ? 0
                              : Bij(k2, drempel).boven;
       f = a - b;
@@ -107,7 +108,7 @@ struct PoissonVerdeling {
     } else if (k2 < top) {
       const Extended b = Bij(k2, drempel).onder;
       const Extended a = ChernoffTot(static_cast<Extended>(k1) - 1, 46) &&
-                                 ChernoffLog(static_cast<Extended>(k1) - 1) < std::log(b) - 46
+                                 ChernoffLog(static_cast<Extended>(k1) - 1) < ext::log(b) - 46
                              ? 0
                              : Bij(k1 - 1, drempel).onder;
       f = b - a;

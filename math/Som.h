@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ExtendedMath.h"
 #include "base/KVTTypes.h"
 #include "math/Termen.h"
 
@@ -108,9 +109,9 @@ Extended SomVanGrootste(const V& v, Longint k1, Longint k2, Longint j, Extended 
   if (!(l > -INFINITY)) return 0;
   // At most k2 - k1 + 1 terms, none above the first: far below 2^-16446
   // the sum rounds to 0 whatever its terms.
-  if (l < -11450 - std::log(static_cast<Extended>(k2) - k1 + 1)) return 0;
-  const int schaal = static_cast<int>(-std::floor(l / Ln2));
-  return std::ldexp(VallendVanaf(v, k1, k2, j, std::exp(l + schaal * Ln2), 0), -schaal);
+  if (l < -11450 - ext::log(static_cast<Extended>(k2) - k1 + 1)) return 0;
+  const int schaal = static_cast<int>(-ext::floor(l / Ln2));
+  return ext::ldexp(VallendVanaf(v, k1, k2, j, ext::exp(l + schaal * Ln2), 0), -schaal);
 }
 
 // The terms a sum from the largest term outwards takes on one side before

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "base/ExtendedMath.h"
 #include "base/KVTTypes.h"
 
 // Where the expansion holds to the last bits (Boost.Math's own choice): for
@@ -14,7 +15,7 @@
 // 20 < a <= 200 within |x - a| < 0.4 a. The smaller tail is then above 1e-6.
 // Inline: the sums test it up to three times a call.
 inline bool TemmeGeldig(Extended a, Extended x) {
-  const Extended sigma = std::fabs((x - a) / a);
+  const Extended sigma = ext::fabs((x - a) / a);
   if (a > 200) return 20 / a > sigma * sigma;
   return a > 20 && sigma < 0.4L;
 }

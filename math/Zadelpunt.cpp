@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/ExtendedMath.h"
+
 namespace {
 
 // Exact values, rounded to Extended, where the asymptotic series is too short.
@@ -47,7 +49,7 @@ Extended Afwijking(Extended x, Extended m) {
   if (x == 0) return m;
   const Extended d = x - m;
   const Extended v = d / (x + m);
-  if (std::fabs(v) < 0.5L) {
+  if (ext::fabs(v) < 0.5L) {
     // With v = (x - m) / (x + m): log(x / m) = 2 atanh v, so the deviation is
     // d v + 2x (v^3 / 3 + v^5 / 5 + ...), every term small against d v.
     const Extended v2 = v * v;
@@ -64,6 +66,6 @@ Extended Afwijking(Extended x, Extended m) {
   // Far from the mean: no cancellation worth the name; the quotient may leave
   // the range when m is tiny.
   const Extended r = x / m;
-  const Extended l = std::isfinite(r) ? std::log(r) : std::log(x) - std::log(m);
+  const Extended l = ext::isfinite(r) ? ext::log(r) : ext::log(x) - ext::log(m);
   return x * l + m - x;
 }

@@ -3,6 +3,7 @@
 // factorials and powers of the formulas do not.
 #pragma once
 
+#include "base/ExtendedMath.h"
 #include "base/KVTTypes.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@ inline constexpr Extended MinLog = -11355;
 
 // e^x, and 0 at once far below the subnormal range (e^-11400 < 2^-16445 / 2),
 // where the x87 would spend a microcode assist on the underflow.
-inline Extended Exp(Extended x) { return x < -11400 ? 0 : std::exp(x); }
+inline Extended Exp(Extended x) { return x < -11400 ? 0 : ext::exp(x); }
 
 // log x! - ((x + 1/2) log x - x + log(2 pi) / 2): the error of Stirling's
 // formula for x!, for x >= 1.

@@ -3,17 +3,18 @@
 #include <cmath>
 
 #include "base/Checked.h"
+#include "base/ExtendedMath.h"
 
 Extended PoissonLambda(Longint n, Extended p) { return Extended(n) * p; }
 
 T_MuSigma BinomiaalMuSigma(Longint n, Extended p) {
   const Extended mu = Extended(n) * p;
-  return {mu, std::sqrt(mu * (1.0L - p))};
+  return {mu, ext::sqrt(mu * (1.0L - p))};
 }
 
 T_MuSigma PoissonMuSigma(Longint n, Extended p) {
   const Extended mu = PoissonLambda(n, p);
-  return {mu, std::sqrt(mu)};
+  return {mu, ext::sqrt(mu)};
 }
 
 Longint AantalMetEigenschap(Longint Npop, Extended p) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ExtendedMath.h"
 #include "form/NumberText.h"
 
 namespace {
@@ -20,9 +21,9 @@ T_As AsIndeling(Extended van, Extended tot, int Gewenst, Extended KleinsteStap) 
   const Extended ruw = (tot - van) / Gewenst;
   int e = 0;
   Extended stap = 1;
-  if (ruw > 0 && std::isfinite(ruw)) {
-    e = static_cast<int>(std::floor(std::log10(ruw)));
-    Extended macht = std::pow(10.0L, static_cast<Extended>(e));
+  if (ruw > 0 && ext::isfinite(ruw)) {
+    e = static_cast<int>(ext::floor(ext::log10(ruw)));
+    Extended macht = ext::pow(10.0L, static_cast<Extended>(e));
     const Extended m = ruw / macht;
     int veelvoud = m < 1.4142135623730950488L   ? 1
                    : m < 3.1622776601683793320L ? 2
@@ -31,19 +32,19 @@ T_As AsIndeling(Extended van, Extended tot, int Gewenst, Extended KleinsteStap) 
     if (veelvoud == 10) {
       veelvoud = 1;
       ++e;
-      macht = std::pow(10.0L, static_cast<Extended>(e));
+      macht = ext::pow(10.0L, static_cast<Extended>(e));
     }
     stap = veelvoud * macht;
   }
   if (KleinsteStap > 0 && stap < KleinsteStap) {
     stap = KleinsteStap;
-    e = static_cast<int>(std::floor(std::log10(KleinsteStap)));
+    e = static_cast<int>(ext::floor(ext::log10(KleinsteStap)));
   }
   as.stap = stap;
 
   const int decimalen = std::max(0, -e);
-  const Extended eerste = std::ceil(van / stap);
-  const Extended laatste = std::floor(tot / stap);
+  const Extended eerste = ext::ceil(van / stap);
+  const Extended laatste = ext::floor(tot / stap);
   for (Extended m = eerste; m <= laatste && as.waarden.size() < C_MeesteStreepjes; m = m + 1) {
     const Extended w = m * stap + 0.0L;  // no negative zero
     as.waarden.push_back(w);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ExtendedMath.h"
+
 std::vector<T_Kolom> Omtrek(const std::vector<Extended>& Staven, T_Bereik Getoond,
                             T_Bereik Gearceerd, Extended xVan, Extended xTot, int Kolommen) {
   std::vector<T_Kolom> kolommen(static_cast<std::size_t>(std::max(Kolommen, 0)));
@@ -10,7 +12,7 @@ std::vector<T_Kolom> Omtrek(const std::vector<Extended>& Staven, T_Bereik Getoon
   const Extended breedte = (xTot - xVan) / Kolommen;
   for (std::size_t j = 0; j < Staven.size(); ++j) {
     const Longint i = Getoond.lo + static_cast<Longint>(j);
-    const Extended c = std::floor((i - xVan) / breedte);
+    const Extended c = ext::floor((i - xVan) / breedte);
     if (!(c >= 0 && c < Kolommen)) continue;
     T_Kolom& k = kolommen[static_cast<std::size_t>(c)];
     Extended& hoogte = Gearceerd.Bevat(i) ? k.rood : k.grijs;

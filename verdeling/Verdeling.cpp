@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/ExtendedMath.h"
 #include "math/KVTMath.h"
 #include "math/Termen.h"
 #include "methods/MethodeParameters.h"
@@ -44,11 +45,11 @@ Extended Cumulatief(const T_Verdeling& V, Longint lo, Longint hi) {
 Longint Top(const T_Verdeling& V) {
   Extended t = 0;
   switch (V.soort) {
-    case T_Soort::Poisson: t = std::floor(V.lambda); break;
+    case T_Soort::Poisson: t = ext::floor(V.lambda); break;
     case T_Soort::HyperGeo:
-      t = std::floor((Extended(V.n) + 1) * (Extended(V.M) + 1) / (Extended(V.Npop) + 2));
+      t = ext::floor((Extended(V.n) + 1) * (Extended(V.M) + 1) / (Extended(V.Npop) + 2));
       break;
-    default: t = std::floor((Extended(V.n) + 1) * V.p); break;
+    default: t = ext::floor((Extended(V.n) + 1) * V.p); break;
   }
   if (!(t >= V.drager.lo)) return V.drager.lo;
   if (t >= V.drager.hi) return V.drager.hi;

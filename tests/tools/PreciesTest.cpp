@@ -75,6 +75,7 @@ TEST(PreciesText, EdgesAsTheCLibrary) {
                      9.999999999999999999995e-4000L, inf, -inf})
     check(x);
   check(NAN);
+  check(-NAN);
 }
 
 }  // namespace

@@ -1,20 +1,33 @@
 #include "tools/kvt-calc/Precies.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+
+#include "base/ExtendedMath.h"
+#include "base/ExtendedParts.h"
+#include "form/DecimalDigits.h"
 
 namespace {
 
-// The C library's "%.20Le" converts exactly, by multi-precision arithmetic:
-// up to 11 µs for a value below 1e-4000. Here the 21 digits come from the
-// value times a power of ten in binary128 (113 bits, within about 1e-31 of
-// the exact product, far inside the 1e-21 that separates the decimal
-// candidates). Only when that product lies too near half a unit of its 21st
-// digit, or its exponent guess misses, does the C library decide.
+constexpr int kDigits = 21;
+
+// The 21 digits come from the value times a power of ten in binary128 (113
+// bits, within about 1e-31 of the exact product, far inside the 1e-21 that
+// separates the decimal candidates). Only when that product lies too near
+// half a unit of its 21st digit, or its exponent guess misses, are they
+// computed exactly, which far down the range costs some microseconds.
+#if defined(__SIZEOF_FLOAT128__)
 __extension__ typedef __float128 Quad;
-__extension__ typedef unsigned __int128 U128;
+#define KVT_PRECIES_QUAD 1
+#elif LDBL_MANT_DIG == 113
+typedef long double Quad;
+#define KVT_PRECIES_QUAD 1
+#endif
+
+#ifdef KVT_PRECIES_QUAD
+static_assert(sizeof(Quad) == 16, "Quad is IEEE binary128");
 
 // 5^i as Quad for 0 <= i < 64 * 80, each within about 80 units of its last
 // place: 5^i = laag[i % 64] * hoog[i / 64].
@@ -36,8 +49,10 @@ const Vijfmachten& Vijf() {
   return v;
 }
 
-// x times 2^s for a normal x whose result stays normal: the exponent field moved.
+// x times 2^s for a normal x whose result stays normal: the exponent field
+// of the IEEE binary128 format moved.
 Quad TimesPowerOfTwo(Quad x, int s) {
+  __extension__ typedef unsigned __int128 U128;
   U128 bits;
   std::memcpy(&bits, &x, sizeof bits);
   const int e = static_cast<int>((bits >> 112) & 0x7fff) + s;
@@ -56,60 +71,61 @@ Quad Scaled(std::uint64_t m, int e, int d) {
   return TimesPowerOfTwo(v, e - q);
 }
 
-std::string ViaSnprintf(Extended Value) {
-  char text[64];
-  const int len = std::snprintf(text, sizeof text, "%.20Le", Value);
-  return std::string(text, len > 0 ? std::size_t(len) : 0);
-}
-
-}  // namespace
-
-std::string PreciesText(Extended Value) {
-  // Non-numbers, zero and values of moderate size, for which the C library's
-  // own conversion is as fast (0.23 us for 0.5, against 0.41).
-  const Extended grootte = std::fabs(Value);
-  if (!std::isfinite(Value) || Value == 0 || (grootte >= 1e-20L && grootte < 1e20L))
-    return ViaSnprintf(Value);
-  const bool negatief = Value < 0;
-  int exp2 = 0;
-  const Extended f = std::frexp(grootte, &exp2);  // in [1/2, 1)
-  const std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(f, 64));
-  const int e = exp2 - 64;
-  int d = static_cast<int>(std::floor(std::log10(grootte)));
-  // Powers of five below 5^(64 * 80) cover every d a long double has, with
+// The 21 digits of m 2^e when binary128 decides them surely.
+bool QuadDigits(std::uint64_t m, int e, T_DecimalDigits& out) {
+  // The value lies in [2^(e+63), 2^(e+64)): d is this guess or one above.
+  int d = static_cast<int>(std::floor((e + 63) * 0.30102999566398120));
+  // Powers of five below 5^(64 * 80) cover every d an Extended has, with
   // room for the guess to move by one.
-  if (21 - d >= 64 * 80 || d - 19 >= 64 * 80) return ViaSnprintf(Value);
+  if (21 - d >= 64 * 80 || d - 19 >= 64 * 80) return false;
   const Quad onder = 1e20, boven = 1e21;
   Quad y = Scaled(m, e, d);
   if (y >= boven)
     y = Scaled(m, e, ++d);
   else if (y >= 0 && y < onder)
     y = Scaled(m, e, --d);
-  if (!(y >= onder && y < boven)) return ViaSnprintf(Value);
-  U128 digits = static_cast<U128>(y);
+  if (!(y >= onder && y < boven)) return false;
+  T_Uint128 digits = static_cast<T_Uint128>(y);
   const Quad rest = y - static_cast<Quad>(digits);
-  if (rest > Quad(0.5) - Quad(1e-6) && rest < Quad(0.5) + Quad(1e-6)) return ViaSnprintf(Value);
+  if (rest > Quad(0.5) - Quad(1e-6) && rest < Quad(0.5) + Quad(1e-6)) return false;
   if (rest > Quad(0.5)) ++digits;
-  const U128 grens = static_cast<U128>(boven);
-  if (digits == grens) {
-    digits = grens / 10;
+  if (digits == PowerOfTen128(kDigits)) {
+    digits = PowerOfTen128(kDigits - 1);
     ++d;
   }
-  // 21 digits as two 64-bit halves: the first 10 and the last 11.
-  const std::uint64_t hoog = static_cast<std::uint64_t>(digits / 100000000000ULL);
-  std::uint64_t laag = static_cast<std::uint64_t>(digits % 100000000000ULL);
-  char cijfers[21];
-  for (int i = 20; i >= 10; --i, laag /= 10) cijfers[i] = static_cast<char>('0' + laag % 10);
-  std::uint64_t h = hoog;
-  for (int i = 9; i >= 0; --i, h /= 10) cijfers[i] = static_cast<char>('0' + h % 10);
+  out = {digits, d};
+  return true;
+}
+#endif
+
+}  // namespace
+
+// As the C library's "%.20Le" writes it: d.dddddddddddddddddddde+XX, the
+// exponent with at least two digits, "inf", "nan" and signed zero.
+std::string PreciesText(Extended Value) {
+  const T_ExtendedParts p = SplitExtended(Value);
   std::string text;
   text.reserve(30);
-  if (negatief) text += '-';
+  if (ext::signbit(Value)) text += '-';
+  if (p.kind == T_ExtendedParts::Kind::NotANumber) return text + "nan";
+  if (p.kind == T_ExtendedParts::Kind::Infinite) return text + "inf";
+  if (p.significand == 0) return text + "0.00000000000000000000e+00";
+  T_DecimalDigits x;
+#ifdef KVT_PRECIES_QUAD
+  if (!QuadDigits(p.significand, p.pow2, x))
+#endif
+    x = DecimalDigits(p.significand, p.pow2, kDigits);
+  // 21 digits as two 64-bit halves: the first 10 and the last 11.
+  std::uint64_t hoog = static_cast<std::uint64_t>(x.digits / 100000000000ULL);
+  std::uint64_t laag = static_cast<std::uint64_t>(x.digits % 100000000000ULL);
+  char cijfers[kDigits];
+  for (int i = 20; i >= 10; --i, laag /= 10) cijfers[i] = static_cast<char>('0' + laag % 10);
+  for (int i = 9; i >= 0; --i, hoog /= 10) cijfers[i] = static_cast<char>('0' + hoog % 10);
   text += cijfers[0];
   text += '.';
-  text.append(cijfers + 1, 20);
+  text.append(cijfers + 1, kDigits - 1);
+  const int d = x.E;
   text += d < 0 ? "e-" : "e+";
-  // The exponent with at least two digits.
   const int a = d < 0 ? -d : d;
   if (a >= 1000) text += static_cast<char>('0' + a / 1000);
   if (a >= 100) text += static_cast<char>('0' + a / 100 % 10);
