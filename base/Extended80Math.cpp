@@ -2,8 +2,10 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -105,11 +107,24 @@ Q Reciprocal(Q B) {
 
 Q Div(const Q& A, const Q& B) { return Mul(A, Reciprocal(B)); }
 
+// sqrt A for A > 0: the software format's root, then one Newton step.
+Q SqrtQ(const Q& A) {
+  const Q s0 = FromExtended(sqrt(ToExtended(A)));
+  return Scale(Add(s0, Div(A, s0)), -1);
+}
+
+Q Factorial(int K) {
+  Q f = FromInt(1);
+  for (int i = 2; i <= K; ++i) f = Mul(f, FromInt(i));
+  return f;
+}
+
 Q Constant(std::uint64_t Hi64, std::uint64_t Lo64, int E) {
   return {false, (Wide(Hi64) << 64) | Lo64, E};
 }
 
 const Q kLn2 = Constant(0xb17217f7d1cf79abull, 0xc9e3b39803f2f6afull, -1);
+const Q kHalfPi = Constant(0xc90fdaa22168c234ull, 0xc4c6628b80dc1cd1ull, 0);
 const Q kInvLn10 = Constant(0xde5bd8a937287195ull, 0x355baaafad33dc32ull, -2);
 
 // 1/k! for k = 0..kExpTerms - 1, and 1/(2k+1) for the atanh series.
@@ -195,6 +210,51 @@ Extended80 ExpQ(const Q& X, bool Minus1) {
   return ToExtended(e);
 }
 
+// sin R (Cosine false) or cos R for |R| <= pi/4 by their Taylor series.
+Q SinCosSmall(const Q& R, bool Cosine) {
+  const auto& c = T().inverseFactorial;
+  const Q r2 = Mul(R, R);
+  // Terms up to R^27 / 27!; the factorials beyond the table by division.
+  Q sum = FromInt(0);
+  for (int k = 27 - (Cosine ? 1 : 0); k >= 0; k -= 2) {
+    Q term = k < kExpTerms ? c[static_cast<std::size_t>(k)] : Reciprocal(Factorial(k));
+    if ((k / 2) % 2 != 0) term = Neg(term);
+    sum = Add(Mul(sum, r2), term);
+  }
+  return Cosine ? sum : Mul(sum, R);
+}
+
+Extended80 SinCos(Extended80 X, bool Cosine) {
+  if (isnan(X) || isinf(X)) return std::numeric_limits<Extended80>::quiet_NaN();
+  if (X == 0 && !Cosine) return X;
+  const Q x = FromExtended(X);
+  const double approx = static_cast<double>(X);
+  const auto k = static_cast<std::int64_t>(std::floor(approx / 1.5707963267948966 + 0.5));
+  const Q r = Add(x, Neg(Mul(FromInt(k), kHalfPi)));
+  // sin(r + k pi/2) and cos(r + k pi/2) by the quadrant.
+  const int quadrant = static_cast<int>(((k % 4) + 4) % 4) + (Cosine ? 1 : 0);
+  Q v = SinCosSmall(r, quadrant % 2 != 0);
+  if (quadrant % 4 >= 2) v = Neg(v);
+  return ToExtended(v);
+}
+
+// atan X for |X| <= 1: three halvings of the angle, atan x = 2 atan(x / (1
+// + sqrt(1 + x^2))), bring it below 0.1, then the series.
+Q AtanQ(Q X) {
+  const Q one = FromInt(1);
+  for (int i = 0; i < 3; ++i) X = Div(X, Add(one, SqrtQ(Add(one, Mul(X, X)))));
+  const Q x2 = Mul(X, X);
+  // The series sum of (-1)^k x^(2k+1) / (2k+1).
+  const auto& c = T().inverseOdd;
+  Q sum = FromInt(0);
+  for (int k = kAtanhTerms - 1; k >= 0; --k) {
+    const Q term =
+        k % 2 != 0 ? Neg(c[static_cast<std::size_t>(k)]) : c[static_cast<std::size_t>(k)];
+    sum = Add(Mul(sum, x2), term);
+  }
+  return Scale(Mul(sum, X), 3);
+}
+
 bool Special(Extended80 X) { return isnan(X) || isinf(X) || X == 0; }
 
 }  // namespace
@@ -259,4 +319,33 @@ Extended80 pow(Extended80 X, Extended80 Y) {
   if (X < 0 && !integral) return std::numeric_limits<Extended80>::quiet_NaN();
   const Extended80 r = ExpQ(Mul(FromExtended(Y), LogQ(FromExtended(fabs(X)))), false);
   return X < 0 && odd ? -r : r;
+}
+
+Extended80 sin(Extended80 X) { return SinCos(X, false); }
+
+Extended80 cos(Extended80 X) { return SinCos(X, true); }
+
+Extended80 atan(Extended80 X) {
+  if (isnan(X) || X == 0) return X;
+  if (isinf(X)) return ToExtended(X.Negative() ? Neg(kHalfPi) : kHalfPi);
+  Q x = FromExtended(X);
+  if (fabs(X) <= Extended80(1)) return ToExtended(AtanQ(x));
+  // atan x = sign(x) pi/2 - atan(1/x).
+  const Q t = AtanQ(Reciprocal(x));
+  return ToExtended(Add(X.Negative() ? Neg(kHalfPi) : kHalfPi, Neg(t)));
+}
+
+Extended80 asin(Extended80 X) {
+  if (isnan(X) || X == 0) return X;
+  if (fabs(X) > Extended80(1)) return std::numeric_limits<Extended80>::quiet_NaN();
+  if (fabs(X) == Extended80(1)) return ToExtended(X.Negative() ? Neg(kHalfPi) : kHalfPi);
+  // asin x = 2 atan(x / (1 + sqrt(1 - x^2))), the argument within [-1, 1].
+  const Q x = FromExtended(X);
+  const Q one = FromInt(1);
+  const Q c = SqrtQ(Add(one, Neg(Mul(x, x))));
+  return ToExtended(Scale(AtanQ(Div(x, Add(one, c))), 1));
+}
+
+std::ostream& operator<<(std::ostream& Out, Extended80 X) {
+  return Out << static_cast<long double>(X);
 }

@@ -19,7 +19,7 @@ T_MuSigma PoissonMuSigma(Longint n, Extended p) {
 
 Longint AantalMetEigenschap(Longint Npop, Extended p) {
   const Extended product = Extended(Npop) * p;
-  const Extended rounded = std::nearbyint(product);  // rounding mode: to nearest, ties to even
+  const Extended rounded = ext::nearbyint(product);  // rounding mode: to nearest, ties to even
   if (!(rounded >= 0 && rounded <= Extended(MaxLongint))) IntegerOverflow();
   return static_cast<Longint>(rounded);
 }

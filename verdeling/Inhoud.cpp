@@ -29,7 +29,8 @@ T_Inhoud VerdelingInhoud(const T_Berekening& B) {
   c.kromme = NormaleKromme(B, B.Meth, c.xVan, c.xTot, C_KrommePunten);
 
   c.hoogste = *std::max_element(c.staven.begin(), c.staven.end());
-  for (const T_Punt& pt : c.kromme.punten) c.hoogste = std::max(c.hoogste, std::min(pt.y, 1.0L));
+  for (const T_Punt& pt : c.kromme.punten)
+    c.hoogste = std::max(c.hoogste, std::min<Extended>(pt.y, 1.0L));
   c.xAs = AsIndeling(c.xVan, c.xTot, C_XStreepjes, 1);
   c.yAs = AsIndeling(0, c.hoogste, C_YStreepjes);
   c.xLabel = C_XAsLabel;
