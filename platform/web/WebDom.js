@@ -56,7 +56,11 @@ var KVT = {
     w.addEventListener('keydown', function (e) {
       if (e.defaultPrevented || e.altKey || e.ctrlKey || e.metaKey) return;
       var t = e.target;
-      if (e.key === 'Enter') {
+      if (e.key === 'F10' && w.kvtMenu) {
+        // F10 enters the menu bar, as on the desktop.
+        e.preventDefault();
+        w.kvtMenu.querySelector('summary').focus();
+      } else if (e.key === 'Enter') {
         // Buttons and menus take Enter themselves.
         if (t.tagName === 'BUTTON' || t.tagName === 'SUMMARY') return;
         e.preventDefault();

@@ -219,6 +219,15 @@ class PageTest(unittest.TestCase):
                                  "/button[normalize-space()='Sluiten']").click()
         self.wait_for("document.querySelector('[data-part=tabel]') === null")
 
+    def test_3c_keyboard_reaches_the_menu_and_stop_ends_the_program(self):
+        self.load()
+        self.labelled("n =").send_keys(Keys.F10)
+        self.assertEqual(self.driver.switch_to.active_element.text, "Verdeling")
+        self.driver.find_element(By.XPATH, "//button[normalize-space()='Stop']").click()
+        self.wait_for("document.documentElement.dataset.kvtExit !== undefined")
+        self.assertTrue(self.driver.find_element(By.ID, "kvt-gestopt").is_displayed())
+        self.assertEqual(self.driver.find_elements(By.XPATH, "//label[normalize-space()='n =']"), [])
+
     def test_4_narrow_screen_has_no_sideways_scrolling(self):
         self.driver.set_window_size(360, 800)
         try:
