@@ -130,19 +130,21 @@ class PageTest(unittest.TestCase):
         self.load()
         self.type_into("k =", "10")
         self.type_into("p =", "0.5")
-        field = self.type_into("n =", "1x")
-        field.send_keys(Keys.ENTER)
-        box = self.open_box()
-        self.assertEqual(box.find_element(By.TAG_NAME, "h2").text, "fout")
-        message = box.find_element(By.TAG_NAME, "p").text
-        self.assertTrue(message.strip(), "the box says what is wrong")
-        self.driver.save_screenshot(os.path.join(SHOTS, "foutmelding.png"))
-        box.find_element(By.XPATH, ".//button[normalize-space()='OK']").send_keys(Keys.ENTER)
-        self.wait_for("document.querySelector('dialog.kvt-box') === null")
-        field = self.labelled("n =")
-        self.assertEqual(field.get_attribute("value"), "1x")
-        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"),
-                         field.get_attribute("id"), "the focus is back on the field")
+        # A letter, and a sign outside Latin-1, which the form reads as "?".
+        for text in ("1x", "2€"):
+            with self.subTest(text=text):
+                field = self.type_into("n =", text)
+                field.send_keys(Keys.ENTER)
+                box = self.open_box()
+                self.assertEqual(box.find_element(By.TAG_NAME, "h2").text, "fout")
+                self.assertEqual(box.find_element(By.TAG_NAME, "p").text.strip(), "n ongeldig")
+                self.driver.save_screenshot(os.path.join(SHOTS, "foutmelding.png"))
+                box.find_element(By.XPATH, ".//button[normalize-space()='OK']").send_keys(Keys.ENTER)
+                self.wait_for("document.querySelector('dialog.kvt-box') === null")
+                field = self.labelled("n =")
+                self.assertEqual(field.get_attribute("value"), text)
+                self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"),
+                                 field.get_attribute("id"), "the focus is back on the field")
 
     def test_3_help_and_boundary_search_dialogs(self):
         self.load()
