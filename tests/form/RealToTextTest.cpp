@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "form/DecimalDigits.h"
+#include "form/ExponentText.h"
 #include "form/NumberText.h"
 
 namespace {
@@ -123,33 +123,28 @@ TEST(RealToText, DigitsMatchExactConversion) {
 }
 
 // The exact conversion at other lengths (kvt-calc's P_precies takes 21
-// digits) against the C library's, denormals included. Ties at 18 digits:
+// digits, the "Verdeling" window 5) in C's exponent form, against the C
+// library's, denormals and the special values included. Ties at 18 digits:
 // 10^17 + 1/2 and its neighbours times 10 and 100.
-TEST(DecimalDigits, MatchesTheCLibrary) {
+TEST(ExponentText, MatchesTheCLibrary) {
   std::mt19937_64 rng(5);
   auto check = [](Extended v, int count) {
     char expected[80];
     std::snprintf(expected, sizeof expected, "%.*Le", count - 1, v);
-    int exp2 = 0;
-    const Extended f = std::frexp(v, &exp2);
-    const T_DecimalDigits x =
-        DecimalDigits(static_cast<std::uint64_t>(std::ldexp(f, 64)), exp2 - 64, count);
-    std::string digits;
-    for (T_Uint128 d = x.digits; d != 0; d /= 10) digits.insert(0, 1, char('0' + int(d % 10)));
-    if (count > 1) digits.insert(1, 1, '.');
-    char rebuilt[80];
-    std::snprintf(rebuilt, sizeof rebuilt, "%se%+03d", digits.c_str(), x.E);
-    ASSERT_STREQ(rebuilt, expected);
+    ASSERT_EQ(ExponentText(v, count), expected);
   };
   for (int i = 0; i < 4000; ++i) {
     const unsigned exponent = rng() % 32767;
     const std::uint64_t m = exponent == 0 ? rng() >> 1 : kIntBit | rng();
-    if (exponent == 0 && m == 0) continue;
-    for (int count : {1, 18, 21, 36}) check(FromBits(false, exponent, m), count);
+    for (int count : {1, 5, 18, 21, 36}) check(FromBits(rng() & 1, exponent, m), count);
   }
   for (Extended scale : {10.0L, 100.0L})
     for (Extended v : {100000000000000000.5L, 100000000000000001.5L, 999999999999999999.5L})
       check(v * scale, 18);
+  for (Extended v : {0.0L, -0.0L, std::numeric_limits<Extended>::infinity(),
+                     -std::numeric_limits<Extended>::infinity(),
+                     std::numeric_limits<Extended>::quiet_NaN(), 9.99995L, 99999.5L})
+    for (int count : {1, 5, 21}) check(v, count);
 }
 
 // A fixed form shows the value's digits down to its last place only: binary

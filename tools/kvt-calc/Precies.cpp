@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "base/ExtendedMath.h"
 #include "base/ExtendedParts.h"
 #include "form/DecimalDigits.h"
+#include "form/ExponentText.h"
 
 namespace {
 
@@ -100,36 +100,14 @@ bool QuadDigits(std::uint64_t m, int e, T_DecimalDigits& out) {
 
 }  // namespace
 
-// As the C library's "%.20Le" writes it: d.dddddddddddddddddddde+XX, the
-// exponent with at least two digits, "inf", "nan" and signed zero.
+// As the C library's "%.20Le" writes it.
 std::string PreciesText(Extended Value) {
-  const T_ExtendedParts p = SplitExtended(Value);
-  std::string text;
-  text.reserve(30);
-  if (ext::signbit(Value)) text += '-';
-  if (p.kind == T_ExtendedParts::Kind::NotANumber) return text + "nan";
-  if (p.kind == T_ExtendedParts::Kind::Infinite) return text + "inf";
-  if (p.significand == 0) return text + "0.00000000000000000000e+00";
-  T_DecimalDigits x;
 #ifdef KVT_PRECIES_QUAD
-  if (!QuadDigits(p.significand, p.pow2, x))
+  const T_ExtendedParts p = SplitExtended(Value);
+  T_DecimalDigits x;
+  if (p.kind == T_ExtendedParts::Kind::Finite && p.significand != 0 &&
+      QuadDigits(p.significand, p.pow2, x))
+    return ExponentText(p.negative, x, kDigits);
 #endif
-    x = DecimalDigits(p.significand, p.pow2, kDigits);
-  // 21 digits as two 64-bit halves: the first 10 and the last 11.
-  std::uint64_t hoog = static_cast<std::uint64_t>(x.digits / 100000000000ULL);
-  std::uint64_t laag = static_cast<std::uint64_t>(x.digits % 100000000000ULL);
-  char cijfers[kDigits];
-  for (int i = 20; i >= 10; --i, laag /= 10) cijfers[i] = static_cast<char>('0' + laag % 10);
-  for (int i = 9; i >= 0; --i, hoog /= 10) cijfers[i] = static_cast<char>('0' + hoog % 10);
-  text += cijfers[0];
-  text += '.';
-  text.append(cijfers + 1, kDigits - 1);
-  const int d = x.E;
-  text += d < 0 ? "e-" : "e+";
-  const int a = d < 0 ? -d : d;
-  if (a >= 1000) text += static_cast<char>('0' + a / 1000);
-  if (a >= 100) text += static_cast<char>('0' + a / 100 % 10);
-  text += static_cast<char>('0' + a / 10 % 10);
-  text += static_cast<char>('0' + a % 10);
-  return text;
+  return ExponentText(Value, kDigits);
 }
