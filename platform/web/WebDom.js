@@ -68,7 +68,9 @@ var KVT = {
       } else if (e.key === 'Escape') {
         var menu = t.closest ? t.closest('details[open]') : null;
         if (menu) { menu.open = false; menu.querySelector('summary').focus(); e.preventDefault(); return; }
-        if (!modal) { e.preventDefault(); KVT.push([h, 5, 0, 0, 0]); }
+        // Escape closes a window of its own class (only that one, as on the
+        // desktop); in a dialog window it is the cancel command.
+        if (!modal) { e.preventDefault(); KVT.push([h, closable ? 2 : 5, 0, 0, 0]); }
       }
     });
     if (modal) {

@@ -217,6 +217,13 @@ class PageTest(unittest.TestCase):
         self.wait_for("[...document.querySelectorAll('[data-part=tabel] tbody th')].pop().textContent"
                       " === '99999'")
         self.assertLess(len(self.driver.find_elements(By.CSS_SELECTOR, "[data-part=tabel] tbody tr")), 400)
+        # Escape closes the window only; "Sluiten" does the same.
+        close = self.driver.find_element(By.XPATH, "//section[.//h1[text()='Verdeling']]"
+                                         "/button[normalize-space()='Sluiten']")
+        close.send_keys(Keys.ESCAPE)
+        self.wait_for("document.querySelector('[data-part=tabel]') === null")
+        self.assertTrue(self.labelled("n =").is_displayed())
+        self.menu("Verdeling", "Grafiek en tabel")
         self.driver.find_element(By.XPATH, "//section[.//h1[text()='Verdeling']]"
                                  "/button[normalize-space()='Sluiten']").click()
         self.wait_for("document.querySelector('[data-part=tabel]') === null")
