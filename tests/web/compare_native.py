@@ -1,7 +1,10 @@
 #!/usr/bin/python3
-"""The node module against the native kvt-calc: the same --batch output,
-byte for byte (P, P_precies, the method used, the messages), on random
-forms and on the forms where a method choice or a tail turns.
+"""The node module against the native kvt-calc: the same --batch output
+(P with five decimals, the method used, the messages) byte for byte, on
+random forms and on the forms where a method choice or a tail turns.
+P_precies agrees to PRECIES_DIGITS significant digits: beyond them the
+x87 C library's exp and log (off by up to 2.3 units in the last place)
+and the web build's correctly rounded ones may differ.
 
     compare_native.py NATIVE_KVT_CALC NODE_KVT_CALC [FORMS]"""
 
@@ -13,6 +16,8 @@ NATIVE, NODE = sys.argv[1], sys.argv[2]
 FORMS = int(sys.argv[3]) if len(sys.argv) > 3 else 10000
 HEADER = "n,N,k,p,relatie,methode,onafhankelijk,zoek"
 RELATIES = ["lt", "le", "eq", "ge", "gt"]
+PRECIES_COLUMN = 9
+PRECIES_DIGITS = 12
 METHODEN = ["binomiaal-formule", "binomiaal-normaal", "poisson-formule", "poisson-normaal",
             "hypergeometrisch"]
 
@@ -54,11 +59,26 @@ def run(program, rows):
     return done.returncode, done.stdout.decode(errors="replace").splitlines()
 
 
+def same(native, node):
+    if native == node:
+        return True
+    a, b = native.split(","), node.split(",")
+    if len(a) != len(b) or len(a) <= PRECIES_COLUMN:
+        return False
+    if a[:PRECIES_COLUMN] + a[PRECIES_COLUMN + 1:] != b[:PRECIES_COLUMN] + b[PRECIES_COLUMN + 1:]:
+        return False
+    try:
+        x, y = float(a[PRECIES_COLUMN]), float(b[PRECIES_COLUMN])
+    except ValueError:
+        return False
+    return abs(x - y) <= 10.0 ** -PRECIES_DIGITS * max(abs(x), abs(y))
+
+
 def main():
     rows = random_forms(random.Random(20261225), FORMS) + turning_forms()
     native_status, native = run(NATIVE, rows)
     node_status, node = run(NODE, rows)
-    differ = [(i, a, b) for i, (a, b) in enumerate(zip(native, node)) if a != b]
+    differ = [(i, a, b) for i, (a, b) in enumerate(zip(native, node)) if not same(a, b)]
     if len(native) != len(node):
         print("native %d lines, node %d" % (len(native), len(node)))
     for i, a, b in differ[:20]:
