@@ -1,5 +1,16 @@
 // The page's start: the loading note goes once the program's form is
 // there, and the service worker keeps the page for use without a network.
+// The module tells when it stops on an internal fault: the page says so
+// instead of leaving a form that no longer answers.
+var Module = {
+  onAbort: function () {
+    var app = document.getElementById('kvt-app');
+    if (app) app.hidden = true;
+    var note = document.getElementById('kvt-fout');
+    if (note) note.hidden = false;
+  }
+};
+
 (function () {
   var root = document.documentElement;
   new MutationObserver(function (list, observer) {
@@ -11,7 +22,18 @@
   }).observe(root, { attributes: true, attributeFilter: ['data-kvt-ready'] });
   if ('serviceWorker' in navigator) {
     window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function () {});
+      navigator.serviceWorker.register('sw.js').catch// The module tells when it stops on an internal fault: the page says so
+// instead of leaving a form that no longer answers.
+var Module = {
+  onAbort: function () {
+    var app = document.getElementById('kvt-app');
+    if (app) app.hidden = true;
+    var note = document.getElementById('kvt-fout');
+    if (note) note.hidden = false;
+  }
+};
+
+(function () {});
     });
   }
 })();
