@@ -248,13 +248,16 @@ class PageTest(unittest.TestCase):
         finally:
             self.driver.set_window_size(1000, 900)
 
-    def test_5_works_offline_after_first_visit(self):
+    def test_5_installable_and_works_offline_after_first_visit(self):
         self.load()
         self.driver.execute_async_script(
             "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
         # Once the worker controls the page, every file has been cached.
         self.driver.get(self.server.url)
         self.wait_for("navigator.serviceWorker.controller !== null")
+        # Chromium would offer to install it as an app.
+        errors = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        self.assertEqual(errors.get("installabilityErrors"), [])
         self.server.stop()
         self.load()
         self.assertRegex(self.compute("20", "10", "0.5"), r"^0\.\d{5}$")
