@@ -1,4 +1,5 @@
 // Building a dialog's elements from its template.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/web/WebPeer.h"
@@ -73,6 +74,27 @@ int Flags(const TDlgItemTemplate& Item) {
   return flags;
 }
 
+// Runs of rows that hold texts only (the explanation's paragraphs) read
+// from the top down, whatever their template order, for the eye and for a
+// screen reader alike; the rest keeps it, and with it the tab order.
+template <typename TTops>
+void OrderTextRows(TTops& Tops) {
+  bool moved = false;
+  for (size_t i = 0; i < Tops.size();) {
+    size_t end = i;
+    while (end < Tops.size() && Tops[end].TextOnly) ++end;
+    if (end > i + 1) {
+      auto from = Tops.begin() + static_cast<std::ptrdiff_t>(i);
+      auto to = Tops.begin() + static_cast<std::ptrdiff_t>(end);
+      moved = moved || !std::is_sorted(from, to, [](auto& A, auto& B) { return A.y < B.y; });
+      std::stable_sort(from, to, [](auto& A, auto& B) { return A.y < B.y; });
+    }
+    i = end > i ? end : i + 1;
+  }
+  if (!moved) return;
+  for (const auto& top : Tops) DomMoveToEnd(top.Handle);
+}
+
 }  // namespace
 
 void TWebWindowSystem::BuildMenu(TWindow& Window, const TMenuTemplate& Menu) {
@@ -98,6 +120,14 @@ void TWebWindowSystem::BuildControls(TWindow& Window, const TDlgTemplate& Templa
     const TDlgItemTemplate* First;
   };
   std::vector<TRow> rows;
+  // The rows and group boxes of the client area, in template order; a row
+  // of texts only reads in the order of the texts' places.
+  struct TTop {
+    int Handle;
+    int y;
+    bool TextOnly;
+  };
+  std::vector<TTop> tops;
   const TDlgItemTemplate* box = nullptr;
   int boxHandle = 0;
   const TDlgItemTemplate* previous = nullptr;
@@ -115,6 +145,7 @@ void TWebWindowSystem::BuildControls(TWindow& Window, const TDlgTemplate& Templa
       box = &item;
       boxHandle = handle;
       DomGroupBox(Window.Handle, handle, 0, item.Text ? item.Text : "");
+      tops.push_back({handle, item.y, false});
       previous = nullptr;
       continue;
     }
@@ -127,8 +158,12 @@ void TWebWindowSystem::BuildControls(TWindow& Window, const TDlgTemplate& Templa
       rowParent = parent;
       DomRow(Window.Handle, row, parent);
       rows.push_back({row, &item});
+      if (!parent) tops.push_back({row, item.y, true});
     }
     const TWebControlKind kind = KindOf(item, next);
+    if (!parent && kind != TWebControlKind::Static && kind != TWebControlKind::Label &&
+        kind != TWebControlKind::Output)
+      tops.back().TextOnly = false;
     DomControl(Window.Handle, handle, row, kind, item.Text ? item.Text : "", item.Id, group,
                kind == TWebControlKind::Label ? handle + 1 : 0, Flags(item));
     std::unique_ptr<TControlPeer> peer;
@@ -142,4 +177,5 @@ void TWebWindowSystem::BuildControls(TWindow& Window, const TDlgTemplate& Templa
     if (IsFrame(item))
       for (const TRow& r : rows)
         if (Inside(*r.First, item)) DomAddClass(r.Handle, "kvt-kader");
+  OrderTextRows(tops);
 }

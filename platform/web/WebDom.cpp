@@ -29,6 +29,10 @@ EM_JS(void, kvt_control, (int w, int h, int parent, int kind, const char* text, 
   KVT.control(w, h, parent, kind, UTF8ToString(text), id, group, labelFor, flags);
 });
 EM_JS(void, kvt_add_class, (int h, const char* c), { KVT.addClass(h, UTF8ToString(c)); });
+EM_JS(void, kvt_to_end, (int h), {
+  const e = KVT.el(h);
+  if (e && e.parentNode) e.parentNode.appendChild(e);
+});
 EM_JS(int, kvt_get_text, (int h, unsigned char* buf, int max), {
   const t = KVT.getText(h);
   const n = Math.min(t.length, max);
@@ -81,6 +85,7 @@ void DomControl(int Window, int Handle, int Parent, TWebControlKind Kind, const 
               Flags);
 }
 void DomAddClass(int Handle, const char* Class) { kvt_add_class(Handle, Class); }
+void DomMoveToEnd(int Handle) { kvt_to_end(Handle); }
 
 std::string DomGetText(int Handle, int MaxChars) {
   if (MaxChars <= 0) return {};

@@ -43,6 +43,8 @@ void DomGroupBox(int Window, int Handle, int Parent, const std::string& Legend);
 void DomControl(int Window, int Handle, int Parent, TWebControlKind Kind, const std::string& Text,
                 int Id, int Group, int LabelFor, int Flags);
 void DomAddClass(int Handle, const char* Class);
+// Moves the element after its siblings.
+void DomMoveToEnd(int Handle);
 // A named part of a window's client area, made on first use with its
 // heading: a text (lines split by line feeds), or a table from Text's lines
 // of cells split by tabs, the first line its head, row Mark (counted after

@@ -159,7 +159,11 @@ class PageTest(unittest.TestCase):
         self.wait_for("document.querySelector('dialog.kvt-modal[open]') !== null")
         dialog = self.driver.find_element(By.CSS_SELECTOR, "dialog.kvt-modal[open]")
         self.assertEqual(dialog.find_element(By.TAG_NAME, "h2").text, "uitleg")
-        self.assertIn("Berekend wordt de kans", dialog.text)
+        # The paragraphs read from the top, as the dialog places them.
+        text = dialog.text
+        self.assertLess(text.index("Berekend wordt de kans"), text.index("N (omvang"))
+        self.assertLess(text.index("N (omvang"), text.index("De methoden volgen"))
+        self.driver.save_screenshot(os.path.join(SHOTS, "uitleg.png"))
         dialog.find_element(By.XPATH, ".//button[normalize-space()='OK']").click()
         self.wait_for("document.querySelector('dialog.kvt-modal') === null")
 
