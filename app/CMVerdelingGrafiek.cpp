@@ -1,6 +1,6 @@
+#include "app/T_VerdelingWindow.h"
 #include "core/T_MainWindow.h"
 #include "platform/TApplication.h"
-#include "verdeling/T_VerdelingWindow.h"
 
 // "Grafiek en tabel": opens the "Verdeling" window beside the form, or
 // brings the open one to the front. The form stays usable meanwhile.

@@ -1,5 +1,5 @@
+#include "app/T_GrensDialog.h"
 #include "core/T_MainWindow.h"
-#include "grens/T_GrensDialog.h"
 #include "platform/TApplication.h"
 
 // "Grens zoeken", modal to the main window; the application object

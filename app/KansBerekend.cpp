@@ -1,5 +1,5 @@
+#include "app/T_VerdelingWindow.h"
 #include "core/T_MainWindow.h"
-#include "verdeling/T_VerdelingWindow.h"
 
 void T_MainWindow::KansBerekend() {
   if (Verdeling) Verdeling->Toon(BerekeningVan(*this));

@@ -1,6 +1,6 @@
 #include "core/T_MainWindow.h"
 
-#include "verdeling/T_VerdelingWindow.h"
+#include "app/T_VerdelingWindow.h"
 
 T_MainWindow::T_MainWindow(TWindowsObject* AParent, TResName AName)
     : TDlgWindow(AParent, std::move(AName)) {

@@ -382,18 +382,22 @@ constexpr Extended80 Extended80::Sqrt(Extended80 A) {
     M >>= 1;
     em += 1;
   }
-  // Bitwise integer square root: r = floor(sqrt(M)), rem = M - r^2.
-  Wide rem = M, r = 0;
-  Wide bit = Wide(1) << 126;
-  while (bit != 0) {
-    if (rem >= r + bit) {
-      rem -= r + bit;
-      r = (r >> 1) + bit;
-    } else {
-      r >>= 1;
-    }
-    bit >>= 2;
+  // r = floor(sqrt(M)), rem = M - r^2: a double's root (53 bits, the same
+  // on every IEEE target), one Newton step, then exact correction.
+  Wide r;
+  if (std::is_constant_evaluated()) {
+    r = 0;
+    for (Wide bit = Wide(1) << 63; bit != 0; bit >>= 1)
+      if ((r + bit) * (r + bit) <= M) r += bit;
+  } else {
+    const Wide r0 = static_cast<Wide>(std::sqrt(static_cast<double>(M)));
+    r = (r0 + M / r0) >> 1;
+    // Keep r^2 within 128 bits: r < 2^64.
+    if (r >> 64) r = ~std::uint64_t(0);
+    while (r * r > M) --r;
+    while ((r + 1) >> 64 == 0 && (r + 1) * (r + 1) <= M) ++r;
   }
+  const Wide rem = M - r * r;
   // sqrt(M) lies in [r, r+1) and is never r + 1/2: up when rem > r.
   std::uint64_t root = static_cast<std::uint64_t>(r);
   int er = em / 2;

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "app/ZoekGrens.h"
 #include "core/T_MainWindow.h"
-#include "grens/ZoekGrens.h"
 #include "resources/ResourceIds.h"
 
 struct GrensGeval {

@@ -1,5 +1,6 @@
-// The computation the "Verdeling" window shows: the record's values after
-// a successful "Bereken kans", with the method actually used.
+// The calculation record's values but OptZoek: as the form reads them
+// (LeesFormulier), and after a successful "Bereken kans" the computation
+// that the "Verdeling" window shows, with the method actually used.
 #pragma once
 
 #include "base/KVTTypes.h"
@@ -16,13 +17,14 @@ struct T_Berekening {
   bool OptOnafh = C_DflOptOnafh;
   T_Oper Oper = C_DflOper;
   T_Meth Meth = C_DflMeth;  // the method used
-  // N was read and validated: drawing is dependent or the hypergeometric
-  // method was used. Without it the hypergeometric method cannot be run.
+  // The form read and validated N: drawing is dependent or the
+  // hypergeometric method was selected (whichever method "Zoek methode"
+  // then took). Without it the hypergeometric method cannot be run.
   bool NGelezen = false;
 };
 
-// The record of the main window after a successful computation.
+// The record of the main window, OptZoek left out.
 T_Berekening BerekeningVan(const T_MainWindow& W);
 
-// Writes the values into the record of W, kans included.
+// Writes the values into the record of W, kans and NGelezen included.
 void NaarRecord(const T_Berekening& B, T_MainWindow& W);

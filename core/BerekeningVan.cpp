@@ -15,6 +15,7 @@ void CopyRecordValues(const From& F, To& T) {
   T.OptOnafh = F.OptOnafh;
   T.Oper = F.Oper;
   T.Meth = F.Meth;
+  T.NGelezen = F.NGelezen;
 }
 
 }  // namespace
@@ -22,8 +23,6 @@ void CopyRecordValues(const From& F, To& T) {
 T_Berekening BerekeningVan(const T_MainWindow& W) {
   T_Berekening b;
   CopyRecordValues(W, b);
-  // The form reads N for dependent draws and for the hypergeometric method.
-  b.NGelezen = !W.OptOnafh || W.Meth == id_Hypergeometrisch;
   return b;
 }
 

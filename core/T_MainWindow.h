@@ -23,6 +23,9 @@ class T_MainWindow : public TDlgWindow {
   bool OptZoek;   // choose the method automatically
   T_Oper Oper;    // the relation asked for
   T_Meth Meth;    // the method asked for, then the method used
+  // The last reading of the form read N: drawing is dependent or the
+  // hypergeometric method was selected. Without it Npop is not the form's.
+  bool NGelezen = false;
 
   // The "Verdeling" window's object, a child made with this object; it
   // keeps the last successful computation while its window is closed.
@@ -53,6 +56,9 @@ class T_MainWindow : public TDlgWindow {
   void CMVerdelingGrafiek(TMessage& Msg);
   void CMVerdelingGrens(TMessage& Msg);
   void IDBereken(TMessage& Msg);
+  // The computation after a valid reading of the form: the chosen or the
+  // selected method, the record shown again and passed on.
+  void Bereken();
   // After every successful computation: the windows that follow the form
   // get the record.
   void KansBerekend();

@@ -1,6 +1,5 @@
-// The ranges that DlgExport accepts, for the code that predicts what it
-// does: 0 <= n <= C_Max_n, 0 <= k <= n, 0 <= p <= 1, and, where N is read,
-// n <= N <= C_Max_Npop.
+// The ranges that LeesFormulier accepts: 0 <= n <= C_Max_n, 0 <= k <= n, 0 <= p <= 1, and, where N
+// is read, n <= N <= C_Max_Npop.
 #pragma once
 
 #include "base/KVTTypes.h"

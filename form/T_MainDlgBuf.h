@@ -22,6 +22,14 @@ struct T_CheckWords {
   void Select(int Code) {
     for (int i = First; i < First + 5; ++i) (*this)[i] = SetCheck(i == Code);
   }
+  // The code of the checked button (only a word of 1 counts); of several
+  // the highest, with none Otherwise.
+  template <class Code>
+  Code Selected(Code Otherwise) const {
+    for (int i = First; i < First + 5; ++i)
+      if ((*this)[i] == bf_Checked) Otherwise = static_cast<Code>(i);
+    return Otherwise;
+  }
 };
 
 struct T_MainDlgBuf {

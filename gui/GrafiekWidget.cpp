@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-#include "gui/GrafiekTekening.h"
+#include "gui/QtTekenaar.h"
+#include "verdeling/Grafiek.h"
 #include "verdeling/Inhoud.h"
 
 TGrafiekWidget::TGrafiekWidget(QWidget* Parent) : QWidget(Parent) {
@@ -26,8 +27,11 @@ QSize TGrafiekWidget::minimumSizeHint() const {
 
 void TGrafiekWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (inhoud_)
-    TekenGrafiek(painter, QRectF(rect()), *inhoud_, font());
-  else
+  if (inhoud_) {
+    T_QtTekenaar tekenaar(painter, font());
+    TekenGrafiek(tekenaar, {0, 0, static_cast<double>(width()), static_cast<double>(height())},
+                 *inhoud_);
+  } else {
     painter.fillRect(rect(), Qt::white);
+  }
 }

@@ -1,12 +1,16 @@
 #include "gui/Opslaan.h"
 
+#include <algorithm>
+#include <string>
+
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
-#include "gui/GrafiekTekening.h"
+#include "gui/QtTekenaar.h"
+#include "verdeling/Grafiek.h"
 #include "verdeling/Inhoud.h"
 #include "verdeling/Tabel.h"
 
@@ -42,6 +46,12 @@ QString WriteFileAtomically(const QString& Path, TWrite Write) {
   return {};
 }
 
+QString WriteTextAtomically(const QString& Path, const std::string& Text) {
+  const QByteArray bytes = QByteArray::fromStdString(Text);
+  return WriteFileAtomically(
+      Path, [&bytes](QSaveFile& File) { return File.write(bytes) == bytes.size(); });
+}
+
 }  // namespace
 
 TSoortBestand SoortVanNaam(const QString& Path, TSoortBestand Fallback) {
@@ -59,29 +69,21 @@ QString SlaPngOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, double
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    TekenGrafiek(painter, QRectF(QPointF(0, 0), QSizeF(Size)), Inhoud, Font);
+    T_QtTekenaar tekenaar(painter, Font);
+    TekenGrafiek(tekenaar,
+                 {0, 0, static_cast<double>(Size.width()), static_cast<double>(Size.height())},
+                 Inhoud);
   }
   return WriteFileAtomically(Path, [&image](QSaveFile& File) { return image.save(&File, "PNG"); });
 }
 
 QString SlaSvgOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, const QFont& Font) {
-  return WriteFileAtomically(Path, [&](QSaveFile& File) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&File);
-    svg.setSize(Size);
-    svg.setViewBox(QRect(QPoint(0, 0), Size));
-    // Text as on the screen: the font's pixel size at 96 dots per inch.
-    svg.setResolution(96);
-    svg.setTitle(QStringLiteral("Verdeling"));
-    QPainter painter;
-    if (!painter.begin(&svg)) return false;
-    TekenGrafiek(painter, QRectF(QPointF(0, 0), QSizeF(Size)), Inhoud, Font);
-    return painter.end();
-  });
+  // The program's own SVG form of the chart, as kvt-calc writes it, with
+  // the text at the window font's pixel size.
+  return WriteTextAtomically(Path, GrafiekSvg(Inhoud, Size.width(), Size.height(),
+                                              std::max(1, QFontInfo(Font).pixelSize())));
 }
 
 QString SlaCsvOp(const QString& Path, const T_Inhoud& Inhoud) {
-  const QByteArray text = QByteArray::fromStdString(TabelCsv(Inhoud.tabel));
-  return WriteFileAtomically(Path,
-                             [&text](QSaveFile& File) { return File.write(text) == text.size(); });
+  return WriteTextAtomically(Path, TabelCsv(Inhoud.tabel));
 }

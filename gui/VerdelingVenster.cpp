@@ -8,12 +8,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/T_VerdelingWindow.h"
 #include "gui/GrafiekWidget.h"
 #include "gui/MethodenWidget.h"
 #include "gui/TabelModel.h"
 #include "gui/TabelView.h"
 #include "verdeling/Inhoud.h"
-#include "verdeling/T_VerdelingWindow.h"
 
 namespace {
 

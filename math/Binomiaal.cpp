@@ -14,7 +14,7 @@ namespace {
 // (n over k) p^k (1 - p)^(n - k), multiplied in this order. The powers are
 // formed first: when one of them leaves the normal range the coefficient
 // loop is not needed.
-Term BinomiaalRecht(Longint n, Longint k, Extended p) {
+BerekendeTerm BinomiaalRecht(Longint n, Longint k, Extended p) {
   const Extended q = 1 - p;
   const Longint e = CheckedSub(n, k);
   // A power far below the normal range: skip the squarings, whose results
@@ -60,10 +60,10 @@ Extended BinomiaalZadelpunt(Longint n, Longint k, Extended p) {
 
 }  // namespace
 
-Term BinomiaalTerm(Longint n, Longint k, Extended p, Longint maxStappen) {
+BerekendeTerm BinomiaalTerm(Longint n, Longint k, Extended p, Longint maxStappen) {
   if (k < 0 || k > n) return {0, true};
   if (CoefficientStappen(n, k) <= maxStappen) {
-    const Term t = BinomiaalRecht(n, k, p);
+    const BerekendeTerm t = BinomiaalRecht(n, k, p);
     if (t.recht) return t;
   }
   return {BinomiaalZadelpunt(n, k, p), false};

@@ -12,21 +12,20 @@
 namespace {
 
 // The binomial distribution as Som takes it, for 0 <= p < 1.
-struct BinomialeVerdeling {
+struct BinomiaalSom {
   Longint n;
   Extended p, r, rTerug;
   Longint lo, hi, top;
   Extended sd;
 
-  BinomialeVerdeling(Longint n_, Extended p_) : n(n_), p(p_) {
+  BinomiaalSom(Longint n_, Extended p_) : n(n_), p(p_) {
     const Extended q = 1 - p;
     r = p / q;
     // Below the most likely count p > 0, so q / p exists where it is used.
     rTerug = p > 0 ? q / p : 0;
     lo = 0;
     hi = n;
-    // (n + 1) p >= 0: the cast is the floor.
-    top = std::min(static_cast<Longint>((static_cast<Extended>(n) + 1) * p), n);
+    top = BinomiaalModus(n, p);
     sd = ext::sqrt(n * p * q);
   }
   Longint rechteStappen(Longint i) const {
@@ -56,8 +55,8 @@ struct BinomialeVerdeling {
     }
     // The tail's largest term far below the normal range: so is the tail.
     // Tested by the Chernoff bound k log(np / k) + (n - k) log(nq / (n - k))
-    // of its logarithm (two logarithms; the term's own logarithm costs
-    // 0.3 us), which lies at most about 6 above it, so every term below
+    // of its logarithm (two logarithms, far cheaper than the term's own
+    // logarithm), which lies at most about 6 above it, so every term below
     // e^-11000 still goes to the sum (and a value below 2^-16000 goes there
     // all the same); only where the bound can be that low, as it is at least
     // -z^2 (the chi-square bound of the relative entropy). Its logarithms
@@ -81,8 +80,8 @@ struct BinomialeVerdeling {
     f = onder ? BinomiaalTotEnMet(n, k2, p) : BinomiaalVanaf(n, k1, p);
     return z > 0 || f >= KleinsteBegin;
   }
-  Term term(Longint i) const { return BinomiaalTerm(n, i, p); }
-  Term startTerm(Longint i) const { return BinomiaalTerm(n, i, p, MaxStartStappen); }
+  BerekendeTerm term(Longint i) const { return BinomiaalTerm(n, i, p); }
+  BerekendeTerm startTerm(Longint i) const { return BinomiaalTerm(n, i, p, MaxStartStappen); }
   Extended logTerm(Longint i) const { return BinomiaalLogTerm(n, i, p); }
   Extended omhoog(Longint i) const {
     const Extended f =
@@ -137,5 +136,5 @@ Extended BinomiaalCumulatief(Longint n, Longint k1, Longint k2, Extended p) {
     if (k1 == 1 && k2 >= n) return AlsKans(-ext::expm1(nn * ext::log1p(-p)));
     if (k1 <= 0 && k2 == n - 1) return AlsKans(-ext::expm1(nn * ext::log(p)));
   }
-  return AlsKans(Som(BinomialeVerdeling(n, p), k1, k2));
+  return AlsKans(Som(BinomiaalSom(n, p), k1, k2));
 }

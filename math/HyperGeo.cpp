@@ -12,7 +12,7 @@
 namespace {
 
 // (M over k) (Npop - M over n - k) / (Npop over n), in this order.
-Term HyperGeoRecht(Longint Npop, Longint n, Longint M, Longint k) {
+BerekendeTerm HyperGeoRecht(Longint Npop, Longint n, Longint M, Longint k) {
   const Extended c1 = BinomiaalCoefficient(M, k);
   const Longint d1 = CheckedSub(Npop, M);
   const Longint d2 = CheckedSub(n, k);
@@ -64,20 +64,20 @@ Longint HyperGeoStappen(Longint Npop, Longint n, Longint M, Longint k) {
          CoefficientStappen(Npop, n);
 }
 
-Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k, Longint maxStappen) {
+BerekendeTerm HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k, Longint maxStappen) {
   if (HyperGeoStappen(Npop, n, M, k) <= maxStappen) {
-    const Term t = HyperGeoRecht(Npop, n, M, k);
+    const BerekendeTerm t = HyperGeoRecht(Npop, n, M, k);
     if (t.recht) return t;
   }
   // Outside lo..hi the term is 0; a support of one point has probability 1.
-  const Drager d = HyperGeoDrager(Npop, n, M);
+  const T_Drager d = HyperGeoDrager(Npop, n, M);
   if (k < d.lo || k > d.hi) return {0, false};
   if (d.lo == d.hi) return {1, false};
   return {HyperGeoZadelpunt(Npop, n, M, k), false};
 }
 
 Extended HyperGeoLogTerm(Longint Npop, Longint n, Longint M, Longint k) {
-  const Drager d = HyperGeoDrager(Npop, n, M);
+  const T_Drager d = HyperGeoDrager(Npop, n, M);
   if (k < d.lo || k > d.hi) return -INFINITY;
   if (d.lo == d.hi) return 0;
   Extended e, f;

@@ -9,22 +9,20 @@
 namespace {
 
 // The hypergeometric distribution as Som takes it.
-struct HyperGeoVerdeling {
+struct HyperGeoSom {
   Longint Npop, n, M;
   Extended nn, mm, vrij;  // vrij = counts without, minus n
   Longint lo, hi, top;
   Extended sd;
 
-  HyperGeoVerdeling(Longint Npop_, Longint n_, Longint M_) : Npop(Npop_), n(n_), M(M_) {
+  HyperGeoSom(Longint Npop_, Longint n_, Longint M_) : Npop(Npop_), n(n_), M(M_) {
     nn = n;
     mm = M;
     vrij = static_cast<Extended>(Npop) - M - n;
-    const Drager d = HyperGeoDrager(Npop, n, M);
+    const T_Drager d = HyperGeoDrager(Npop, n, M);
     lo = d.lo;
     hi = d.hi;
-    top = static_cast<Longint>(((nn + 1) * (mm + 1)) / (static_cast<Extended>(Npop) + 2));
-    if (top < lo) top = lo;
-    if (top > hi) top = hi;
+    top = HyperGeoModus(Npop, n, M);
     const Extended N = Npop, f = mm / N;
     sd = Npop > 1 ? ext::sqrt(nn * f * (1 - f) * (N - nn) / (N - 1)) : 0;
   }
@@ -33,8 +31,8 @@ struct HyperGeoVerdeling {
     return s <= MaxHyperGeoStappen ? s : 0;
   }
   bool verdelingsfunctie(Longint, Longint, Extended&) const { return false; }
-  Term term(Longint i) const { return HyperGeoTerm(Npop, n, M, i); }
-  Term startTerm(Longint i) const { return HyperGeoTerm(Npop, n, M, i, MaxStartStappen); }
+  BerekendeTerm term(Longint i) const { return HyperGeoTerm(Npop, n, M, i); }
+  BerekendeTerm startTerm(Longint i) const { return HyperGeoTerm(Npop, n, M, i, MaxStartStappen); }
   Extended logTerm(Longint i) const { return HyperGeoLogTerm(Npop, n, M, i); }
   Extended omhoog(Longint i) const {
     const Extended x = i;
@@ -92,5 +90,5 @@ Extended HyperGeoCumulatief(Longint Npop, Longint n, Longint M, Longint k1, Long
 
   // Elsewhere: from the largest term outwards, by the ratio of consecutive
   // terms, over the counts that are possible.
-  return AlsKans(Som(HyperGeoVerdeling(Npop, n, M), k1, k2));
+  return AlsKans(Som(HyperGeoSom(Npop, n, M), k1, k2));
 }

@@ -11,7 +11,7 @@ namespace {
 
 // e^-lambda lambda^k / k!, the power and factorial built up together; not
 // built at all when e^-lambda lies below the normal range.
-Term PoissonRecht(Extended lambda, Longint k) {
+BerekendeTerm PoissonRecht(Extended lambda, Longint k) {
   if (-lambda < MinLog) return {0, false};
   const Extended e = ext::exp(-lambda);
   if (lambda != 0 && !(e >= LDBL_MIN)) return {0, false};
@@ -41,10 +41,10 @@ Extended PoissonZadelpunt(Extended lambda, Longint k) {
 
 }  // namespace
 
-Term PoissonTerm(Extended lambda, Longint k, Longint maxStappen) {
+BerekendeTerm PoissonTerm(Extended lambda, Longint k, Longint maxStappen) {
   if (k < 0) return {0, true};
   if (k <= maxStappen) {
-    const Term t = PoissonRecht(lambda, k);
+    const BerekendeTerm t = PoissonRecht(lambda, k);
     if (t.recht) return t;
   }
   return {PoissonZadelpunt(lambda, k), false};

@@ -13,13 +13,13 @@ namespace {
 
 // The Poisson distribution as Som takes it; its support has no end, the
 // sums of the callers end at n.
-struct PoissonVerdeling {
+struct PoissonSom {
   Extended lambda;
   Longint lo = 0, hi = MaxLongint, top;
   Extended sd, terug;
 
-  explicit PoissonVerdeling(Extended l) : lambda(l) {
-    top = static_cast<Longint>(lambda);  // lambda >= 0: the cast is the floor
+  explicit PoissonSom(Extended l) : lambda(l) {
+    top = PoissonModus(lambda);
     sd = ext::sqrt(lambda);
     terug = lambda > 0 ? 1 / lambda : 0;
   }
@@ -125,8 +125,8 @@ struct PoissonVerdeling {
     return f >= groot / 64;
   }
   Longint rechteStappen(Longint i) const { return i <= MaxRechteStappen ? i : 0; }
-  Term term(Longint i) const { return PoissonTerm(lambda, i); }
-  Term startTerm(Longint i) const { return PoissonTerm(lambda, i, MaxStartStappen); }
+  BerekendeTerm term(Longint i) const { return PoissonTerm(lambda, i); }
+  BerekendeTerm startTerm(Longint i) const { return PoissonTerm(lambda, i, MaxStartStappen); }
   Extended logTerm(Longint i) const { return PoissonLogTerm(lambda, i); }
   Extended omhoog(Longint i) const { return lambda / static_cast<Extended>(i + 1); }
   Extended omlaag(Longint i) const { return static_cast<Extended>(i) / lambda; }
@@ -139,5 +139,5 @@ Extended PoissonCumulatief(Extended lambda, Longint k1, Longint k2) {
   if (k1 > k2) return 0;
   // One count: the term, without setting up the sums.
   if (k1 == k2) return Poisson(lambda, k1);
-  return AlsKans(Som(PoissonVerdeling(lambda), k1, k2));
+  return AlsKans(Som(PoissonSom(lambda), k1, k2));
 }

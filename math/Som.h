@@ -47,7 +47,7 @@ Extended SomVanaf(Longint k1, Longint k2, Longint j, Extended tj, Omhoog omhoog,
 
 // A distribution as the sums below use it. V has: lo, hi (the support),
 // top (its most likely count, in lo..hi), sd (its standard deviation),
-// term(i) (a Term), startTerm(i) (the same, by the straight formula only where
+// term(i) (a BerekendeTerm), startTerm(i) (the same, by the straight formula only where
 // that is as cheap as the saddle-point form), rechteStappen(i) (the loop steps of the straight
 // formula for term i, 0 where it is not tried), logTerm(i) (the natural logarithm of term i, -inf
 // for an exact zero), omhoog(i) and omlaag(i) as for SomVanaf, verdelingsfunctie(k1, k2, f) (true
@@ -149,7 +149,7 @@ Extended Som(const V& v, Longint k1, Longint k2) {
     const Extended kost = 3 * static_cast<Extended>(v.rechteStappen(k1)) + (top - k1) +
                           std::min(static_cast<Extended>(k2) - top, breedte);
     if (kost <= MaxKleineSom) {
-      const Term t = v.term(k1);
+      const BerekendeTerm t = v.term(k1);
       if ((top == k1 || t.recht) && t.waarde >= KleinsteBegin)
         return SomVanaf(
             k1, k2, k1, t.waarde, [&v](Longint i) { return v.omhoog(i); },

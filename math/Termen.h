@@ -3,16 +3,25 @@
 #pragma once
 
 #include "base/KVTTypes.h"
+#include "math/KVTMath.h"
 
-struct Term {
+struct BerekendeTerm {
   Extended waarde;
   // True when the straight formula gave the value with every intermediate a
   // normal Extended number (or an exact zero).
   bool recht;
 };
 
-// Most loop steps of the straight formula for one term (a step takes about
-// 7.6 ns here; the saddle-point form about 0.3 us).
+// The thresholds below were tuned for speed (the costs that set them are in
+// bench/RESULTS.md), but they also choose which formula computes a term or a
+// sum: the straight formula, the saddle-point form, a sum in the straight
+// formula's order or one from the largest term. Those agree to the accuracy
+// KVTMath.h states, not bit for bit, so changing a threshold changes last
+// digits of some results, and the tests that compare digits exactly
+// (tests/math, tests/verdeling) must then be looked at again.
+
+// Most loop steps of the straight formula for one term; beyond it the
+// saddle-point form.
 inline constexpr Longint MaxRechteStappen = 64;
 // Most loop steps of the straight hypergeometric formula for one term (three
 // coefficients), and for a whole cumulative sum added term by term.
@@ -24,8 +33,9 @@ inline constexpr Longint MaxStartStappen = 50;
 // Most terms a cumulative sum may climb from its first term towards the
 // largest one, as the straight formula does, before it starts at the largest.
 inline constexpr Longint MaxKlim = 3000;
-// Most cost (in terms, about 3 ns each here) of a cumulative sum in the order
-// of the straight formula; longer sums start at the largest term.
+// Most cost (in terms of the sum, a straight-formula loop step counted as
+// three) of a cumulative sum in the order of the straight formula; longer
+// sums start at the largest term.
 inline constexpr Longint MaxKleineSom = 150;
 
 // The loop steps of BinomiaalCoefficient(n, k).
@@ -35,28 +45,38 @@ inline Longint CoefficientStappen(Longint n, Longint k) {
 }
 
 // The counts a sample of n from Npop with M marked can hold: lo..hi.
-struct Drager {
-  Longint lo, hi;
-};
-inline Drager HyperGeoDrager(Longint Npop, Longint n, Longint M) {
+inline T_Drager HyperGeoDrager(Longint Npop, Longint n, Longint M) {
   const Longint zonder = Npop - M;
   return {n > zonder ? n - zonder : 0, n < M ? n : M};
+}
+
+// The most likely counts as Modus gives them, inline for the sums. The
+// quotients are >= 0, so inside the support the cast is the floor (and
+// cheaper than std::floor on the x87, which switches the rounding twice).
+inline Longint ModusIn(Extended t, T_Drager d) {
+  if (!(t >= d.lo)) return d.lo;
+  if (t >= d.hi) return d.hi;
+  return static_cast<Longint>(t);
+}
+inline Longint BinomiaalModus(Longint n, Extended p) {
+  return ModusIn((Extended(n) + 1) * p, {0, n});
+}
+inline Longint PoissonModus(Extended lambda) { return ModusIn(lambda, {0, MaxLongint}); }
+inline Longint HyperGeoModus(Longint Npop, Longint n, Longint M) {
+  return ModusIn((Extended(n) + 1) * (Extended(M) + 1) / (Extended(Npop) + 2),
+                 HyperGeoDrager(Npop, n, M));
 }
 
 // The loop steps of the straight hypergeometric formula for term k.
 Longint HyperGeoStappen(Longint Npop, Longint n, Longint M, Longint k);
 
-// Rounding in long products and sums can leave a probability just above 1;
-// the exact value never is. A zero is +0: terms and sums for p = -0 start
-// from -0 and would keep its sign.
-inline Extended AlsKans(Extended x) { return x > 1 ? 1 : x == 0 ? 0 : x; }
-
 // A term by the straight formula where that takes at most maxStappen loop
 // steps and stays in range, by the saddle-point form elsewhere.
-Term BinomiaalTerm(Longint n, Longint k, Extended p, Longint maxStappen = MaxRechteStappen);
-Term PoissonTerm(Extended lambda, Longint k, Longint maxStappen = MaxRechteStappen);
-Term HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k,
-                  Longint maxStappen = MaxHyperGeoStappen);
+BerekendeTerm BinomiaalTerm(Longint n, Longint k, Extended p,
+                            Longint maxStappen = MaxRechteStappen);
+BerekendeTerm PoissonTerm(Extended lambda, Longint k, Longint maxStappen = MaxRechteStappen);
+BerekendeTerm HyperGeoTerm(Longint Npop, Longint n, Longint M, Longint k,
+                           Longint maxStappen = MaxHyperGeoStappen);
 
 // The natural logarithm of a term by the saddle-point form, -inf for an
 // exact zero: for terms far below the Extended range.

@@ -5,10 +5,9 @@
 
 #include "base/ExtendedMath.h"
 #include "base/KVTTypes.h"
+#include "math/KVTMath.h"
 
 #include <cmath>
-
-inline constexpr Extended TweePi = 6.283185307179586476925286766559L;
 
 // log LDBL_MIN, rounded up: a smaller exponent gives a subnormal or 0.
 inline constexpr Extended MinLog = -11355;

@@ -18,3 +18,5 @@ std::string VerschilTekst(Extended x) {
   const std::string s = GetalTekst(x);
   return x > 0 ? "+" + s : s;
 }
+
+std::string GeheelTekst(Longint x) { return std::to_string(x); }

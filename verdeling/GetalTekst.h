@@ -10,5 +10,8 @@
 // decimals ("1.2346e-07").
 std::string GetalTekst(Extended x);
 
+// A count in decimal digits, "-" for a negative one: "20", "-1".
+std::string GeheelTekst(Longint x);
+
 // GetalTekst with a sign: "+0.00123", "-1.2000e-07", "0.00000" for zero.
 std::string VerschilTekst(Extended x);

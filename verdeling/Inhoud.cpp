@@ -5,14 +5,6 @@
 #include "verdeling/Staven.h"
 #include "verdeling/Titel.h"
 
-namespace {
-
-// Ticks asked for on each axis; the window may ask AsIndeling for others.
-constexpr int C_XStreepjes = 10;
-constexpr int C_YStreepjes = 5;
-
-}  // namespace
-
 T_Inhoud VerdelingInhoud(const T_Berekening& B) {
   T_Inhoud c;
   c.berekening = B;
@@ -31,8 +23,6 @@ T_Inhoud VerdelingInhoud(const T_Berekening& B) {
   c.hoogste = *std::max_element(c.staven.begin(), c.staven.end());
   for (const T_Punt& pt : c.kromme.punten)
     c.hoogste = std::max(c.hoogste, std::min<Extended>(pt.y, 1.0L));
-  c.xAs = AsIndeling(c.xVan, c.xTot, C_XStreepjes, 1);
-  c.yAs = AsIndeling(0, c.hoogste, C_YStreepjes);
   c.xLabel = C_XAsLabel;
   c.yLabel = C_YAsLabel;
 

@@ -1,5 +1,6 @@
 // Everything the "Verdeling" window shows for one computation, computed
-// without Qt: the window only paints it.
+// without Qt. The chart's axes are not part of it: their ticks depend on
+// the size the chart is drawn at (verdeling/Grafiek.h).
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,6 @@
 
 #include "core/Berekening.h"
 #include "methods/Relatie.h"
-#include "verdeling/As.h"
 #include "verdeling/Methoden.h"
 #include "verdeling/NormaleKromme.h"
 #include "verdeling/Tabel.h"
@@ -35,8 +35,6 @@ struct T_Inhoud {
   // rises above it and the window cuts it off.
   Extended hoogste = 0;
   T_NormaleKromme kromme;  // aanwezig only for the normal approximations
-  T_As xAs;                // ticks over xVan..xTot, step at least 1
-  T_As yAs;                // ticks over 0..hoogste
   std::vector<std::string> titel;
   const char* xLabel = "";          // "aantal met eigenschap"
   const char* yLabel = "";          // "kans"

@@ -3,14 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/ExtendedMath.h"
-#include "math/Zadelpunt.h"
 #include "methods/NormaalRelatie.h"
-
-Extended NormaleDichtheid(Extended x, Extended mu, Extended sigma) {
-  const Extended z = (x - mu) / sigma;
-  return ext::exp(-(z * z) / 2) / (sigma * ext::sqrt(TweePi));
-}
 
 std::optional<T_MuSigma> MuSigmaVan(const T_Berekening& B, T_Meth Meth) {
   if (Meth == id_BinomiaalNormaal) return BinomiaalMuSigma(B.n, B.p);

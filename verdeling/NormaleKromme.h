@@ -1,5 +1,6 @@
-// The normal curve of the two normal approximations: the density with the
-// method's mu and sigma, and the area the method integrates.
+// The normal curve of the two normal approximations: the density
+// (NormaleDichtheid of the library) with the method's mu and sigma, and the
+// area the method integrates.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include "base/KVTTypes.h"
 #include "core/Berekening.h"
 #include "core/T_Codes.h"
+#include "math/KVTMath.h"
 #include "methods/MethodeParameters.h"
 
 struct T_Punt {
@@ -27,9 +29,6 @@ struct T_NormaleKromme {
   Extended gebiedTot = 0;
   bool gebiedLeeg = true;
 };
-
-// The density of the normal distribution at x.
-Extended NormaleDichtheid(Extended x, Extended mu, Extended sigma);
 
 // Mean and standard deviation as method Meth forms them; nothing unless
 // Meth is one of the two normal approximations.

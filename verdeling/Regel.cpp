@@ -14,15 +14,14 @@ const char* Conclusie(T_Meth Meth) {
   }
 }
 
-std::string Geheel(Longint x) { return std::to_string(x); }
-
 }  // namespace
 
 std::string RegelTekst(const T_Keuze& Keuze, const T_Berekening& B) {
   std::string s;
   if (Keuze.Regel == T_Regel::KleinePopulatie) {
-    s = "de steekproef is groter dan een tiende van de populatie (10·n = " + Geheel(Keuze.TienN) +
-        " > N = " + Geheel(B.Npop) + ") en er wordt zonder teruglegging getrokken";
+    s = "de steekproef is groter dan een tiende van de populatie (10·n = " +
+        GeheelTekst(Keuze.TienN) + " > N = " + GeheelTekst(B.Npop) +
+        ") en er wordt zonder teruglegging getrokken";
     return s + ": " + Conclusie(Keuze.Meth);
   }
   // Why the first rule did not apply.
@@ -30,8 +29,8 @@ std::string RegelTekst(const T_Keuze& Keuze, const T_Berekening& B) {
     s = "er wordt met teruglegging getrokken; ";
   else
     s = "de steekproef is niet groter dan een tiende van de populatie (10·n = " +
-        Geheel(Keuze.TienN) + " ≤ N = " + Geheel(B.Npop) + "); ";
-  const std::string n = "n = " + Geheel(B.n);
+        GeheelTekst(Keuze.TienN) + " ≤ N = " + GeheelTekst(B.Npop) + "); ";
+  const std::string n = "n = " + GeheelTekst(B.n);
   const std::string p = "p = " + GetalTekst(B.p);
   switch (Keuze.Regel) {
     case T_Regel::PoissonNormaal:

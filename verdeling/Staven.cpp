@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "verdeling/Verhoudingen.h"
+#include "math/KVTMath.h"
 
 namespace {
 

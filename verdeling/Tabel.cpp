@@ -4,7 +4,7 @@
 
 #include "form/FormText.h"
 #include "form/NumberText.h"
-#include "math/Termen.h"
+#include "math/KVTMath.h"
 
 std::vector<T_Tabelregel> Tabel(const T_Verdeling& V, T_Bereik R,
                                 const std::vector<Extended>& Staven) {

@@ -7,15 +7,13 @@
 
 namespace {
 
-std::string Geheel(Longint x) { return std::to_string(x); }
-
 // The parameters of the distribution, and mu and sigma of an
 // approximation.
 std::string Parameters(const T_Berekening& B, const T_Verdeling& V) {
   switch (B.Meth) {
     case id_BinomiaalNormaal: {
       const T_MuSigma m = BinomiaalMuSigma(B.n, B.p);
-      return "n = " + Geheel(B.n) + ", p = " + GetalTekst(B.p) + ", μ = " + GetalTekst(m.mu) +
+      return "n = " + GeheelTekst(B.n) + ", p = " + GetalTekst(B.p) + ", μ = " + GetalTekst(m.mu) +
              ", σ = " + GetalTekst(m.sigma);
     }
     case id_PoissonNormaal: {
@@ -23,10 +21,12 @@ std::string Parameters(const T_Berekening& B, const T_Verdeling& V) {
       return "λ = n·p = " + GetalTekst(V.lambda) + ", μ = " + GetalTekst(m.mu) +
              ", σ = " + GetalTekst(m.sigma);
     }
-    case id_PoissonFormule: return "λ = n·p = " + GetalTekst(V.lambda) + ", n = " + Geheel(B.n);
+    case id_PoissonFormule:
+      return "λ = n·p = " + GetalTekst(V.lambda) + ", n = " + GeheelTekst(B.n);
     case id_Hypergeometrisch:
-      return "N = " + Geheel(V.Npop) + ", n = " + Geheel(V.n) + ", M = " + Geheel(V.M);
-    default: return "n = " + Geheel(B.n) + ", p = " + GetalTekst(B.p);
+      return "N = " + GeheelTekst(V.Npop) + ", n = " + GeheelTekst(V.n) +
+             ", M = " + GeheelTekst(V.M);
+    default: return "n = " + GeheelTekst(B.n) + ", p = " + GetalTekst(B.p);
   }
 }
 
@@ -35,7 +35,7 @@ std::string Parameters(const T_Berekening& B, const T_Verdeling& V) {
 std::vector<std::string> Titel(const T_Berekening& B, const T_Verdeling& V, const T_Methoden& M) {
   std::vector<std::string> regels;
   regels.push_back(std::string(MethodeLabel(B.Meth)) + ": " + Parameters(B, V));
-  regels.push_back(std::string(RelatieLabel(B.Oper)) + " met k = " + Geheel(B.k) +
+  regels.push_back(std::string(RelatieLabel(B.Oper)) + " met k = " + GeheelTekst(B.k) +
                    ": P = " + FormRealText(B.kans));
   if (B.Meth != M.referentie) {
     const T_MethodeRij& exact = Rij(M, M.referentie);

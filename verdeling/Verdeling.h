@@ -7,17 +7,14 @@
 #include "base/KVTTypes.h"
 #include "core/Berekening.h"
 #include "core/T_Codes.h"
+#include "math/KVTMath.h"
 #include "methods/Relatie.h"
 
-enum class T_Soort { Binomiaal, Poisson, HyperGeo };
-
-struct T_Verdeling {
-  T_Soort soort = T_Soort::Binomiaal;
-  Longint n = 0;        // sample size: the largest count a sample holds
-  Extended p = 0;       // binomial
-  Extended lambda = 0;  // Poisson
-  Longint Npop = 0;     // hypergeometric
-  Longint M = 0;        // hypergeometric: elements with the property
+// The library's distribution with the method's parameters, and the counts
+// the window shows probabilities for. n is the sample size for every kind:
+// for the Poisson distribution, which does not use it, it is where the
+// program's sums and counts end.
+struct T_Verdeling : T_Kansverdeling {
   // The counts with a probability: 0..n, for the hypergeometric
   // distribution max(0, n - (N - M))..min(n, M). The Poisson counts end at
   // n, as the Poisson methods' upper sums do.
@@ -28,8 +25,6 @@ struct T_Verdeling {
 T_Verdeling VerdelingVan(const T_Berekening& B, T_Meth Meth);
 inline T_Verdeling VerdelingVan(const T_Berekening& B) { return VerdelingVan(B, B.Meth); }
 
-// P(lo <= x <= hi) by one call of the distribution library; 0 when empty.
-Extended Cumulatief(const T_Verdeling& V, Longint lo, Longint hi);
-
-// The most likely count, inside the support.
+// The most likely count inside drager: the library's Modus, for the Poisson
+// distribution at most n.
 Longint Top(const T_Verdeling& V);

@@ -1,9 +1,9 @@
 #include "web/VerdelingPagina.h"
 
+#include "app/T_VerdelingWindow.h"
 #include "platform/web/WebDom.h"
 #include "platform/web/WebWindowContent.h"
 #include "verdeling/Inhoud.h"
-#include "verdeling/T_VerdelingWindow.h"
 
 namespace {
 

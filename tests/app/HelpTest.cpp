@@ -23,6 +23,12 @@ QStringList TextsTopDown(QWidget* Dialog) {
   return texts;
 }
 
+// The widget of Dialog that keys typed into it reach.
+QWidget* FocusIn(QWidget* Dialog) {
+  QWidget* focus = Dialog->focusWidget();
+  return focus ? focus : Dialog;
+}
+
 class UitlegTest : public MainWindowTest, public ::testing::WithParamInterface<CloseUitleg> {};
 
 TEST_P(UitlegTest, OpensModalAndClosesWithoutTouchingTheForm) {
@@ -49,8 +55,10 @@ TEST_P(UitlegTest, OpensModalAndClosesWithoutTouchingTheForm) {
     SaveScreenshot(dialog, "uitleg");
     switch (GetParam()) {
       case CloseUitleg::OkButton: QTest::mouseClick(ok, Qt::LeftButton); break;
-      case CloseUitleg::Enter: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
-      case CloseUitleg::Escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
+      // The keys go to the dialog's own focus: on a busy machine the
+      // application's focus may not have moved into the dialog yet.
+      case CloseUitleg::Enter: QTest::keyClick(FocusIn(dialog), Qt::Key_Return); break;
+      case CloseUitleg::Escape: QTest::keyClick(FocusIn(dialog), Qt::Key_Escape); break;
       case CloseUitleg::CloseCommand: dialog->close(); break;
     }
   });

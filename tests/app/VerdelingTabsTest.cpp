@@ -16,6 +16,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/T_VerdelingWindow.h"
 #include "core/T_MainWindow.h"
 #include "gui/GrafiekWidget.h"
 #include "gui/MethodenWidget.h"
@@ -23,7 +24,6 @@
 #include "gui/VerdelingVenster.h"
 #include "tests/app/MainWindowFixture.h"
 #include "verdeling/Inhoud.h"
-#include "verdeling/T_VerdelingWindow.h"
 #include "verdeling/Tabel.h"
 
 namespace {

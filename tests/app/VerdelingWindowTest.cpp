@@ -4,11 +4,11 @@
 #include <QPointer>
 #include <QTabWidget>
 
+#include "app/T_VerdelingWindow.h"
 #include "core/T_MainWindow.h"
 #include "gui/VerdelingVenster.h"
 #include "tests/app/MainWindowFixture.h"
 #include "verdeling/Inhoud.h"
-#include "verdeling/T_VerdelingWindow.h"
 
 namespace {
 

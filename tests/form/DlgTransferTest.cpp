@@ -1,6 +1,7 @@
 #include <cstring>
 #include <random>
 
+#include "form/LeesFormulier.h"
 #include "form/NumberText.h"
 #include "tests/form/FormFixture.h"
 
@@ -195,6 +196,64 @@ TEST_F(DlgExportTest, ArbitraryBuffers) {
     const std::string_view shown = FieldText(Buf().Str_p);
     ASSERT_EQ(shown.size(), 7u);
     ASSERT_EQ(shown.find_first_of("IN"), std::string_view::npos) << shown;
+  }
+}
+
+// The reader itself: the same first message with the field it belongs to,
+// and no box.
+TEST_F(DlgExportTest, LeesFormulierNamesTheBadFieldAndShowsNothing) {
+  const struct {
+    const char* message;
+    int veld;
+  } velden[] = {
+      {"n ongeldig", id_n}, {"k ongeldig", id_k}, {"p ongeldig", id_p}, {"N ongeldig", id_Npop}};
+  for (const ValidationCase& c : kValidation) {
+    SCOPED_TRACE(std::string("n '") + c.n + "' N '" + c.Npop + "' k '" + c.k + "' p '" + c.p + "'");
+    Type(c.n, c.Npop, c.k, c.p);
+    Buf().Opt_Onafh = c.onafh;
+    Buf().Opt_Zoek = c.zoek;
+    Buf().Opt_Meth.Select(c.meth);
+    const T_Gelezen g = LeesFormulier(Buf(), BerekeningVan(w));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(g.Geldig(), c.message == nullptr);
+    if (c.message == nullptr) {
+      EXPECT_EQ(g.Veld, 0);
+      continue;
+    }
+    EXPECT_STREQ(g.Melding, c.message);
+    for (const auto& v : velden)
+      if (std::string(v.message) == c.message) {
+        EXPECT_EQ(g.Veld, v.veld);
+      }
+  }
+}
+
+// N is read on the form's state: the selected method, whatever "Zoek
+// methode" then takes; also a reading that fails before N says so.
+TEST_F(DlgExportTest, NGelezenFollowsTheSelectedMethod) {
+  const struct {
+    bool onafh, zoek;
+    T_Meth meth;
+    const char* n;
+    bool nGelezen;
+  } cases[] = {
+      {true, false, BF, "20", false},
+      {true, true, BF, "20", false},
+      {true, true, HG, "20", true},
+      {true, false, HG, "20", true},
+      {false, false, BF, "20", true},
+      {false, true, HG, "x", true},
+      {true, true, id_PoissonNormaal, "x", false},
+  };
+  for (const auto& c : cases) {
+    Type(c.n, "100", "5", "0.3");
+    Buf().Opt_Onafh = SetCheck(c.onafh);
+    Buf().Opt_Zoek = SetCheck(c.zoek);
+    Buf().Opt_Meth.Select(c.meth);
+    const T_Gelezen g = LeesFormulier(Buf(), BerekeningVan(w));
+    EXPECT_EQ(g.Record.NGelezen, c.nGelezen) << c.onafh << c.zoek << int(c.meth) << c.n;
+    w.DlgExport();
+    EXPECT_EQ(w.NGelezen, c.nGelezen) << c.onafh << c.zoek << int(c.meth) << c.n;
   }
 }
 

@@ -52,8 +52,23 @@ class TransferWalk : public FormFixture {
 };
 
 TEST_F(TransferWalk, EachControlGetsItsSliceInCreationOrder) {
-  const int ids[17] = {id_n, id_Npop,  id_k,    id_p, id_kans, 110, 111, 112, 113,
-                       114,  id_onafh, id_Zoek, 130,  131,     132, 133, 134};
+  const int ids[17] = {id_n,
+                       id_Npop,
+                       id_k,
+                       id_p,
+                       id_kans,
+                       id_LT,
+                       id_LE,
+                       id_EQ,
+                       id_GE,
+                       id_GT,
+                       id_onafh,
+                       id_Zoek,
+                       id_BinomiaalFormule,
+                       id_BinomiaalNormaal,
+                       id_PoissonFormule,
+                       id_PoissonNormaal,
+                       id_Hypergeometrisch};
   for (std::size_t i = 0; i < peers.size(); ++i) EXPECT_EQ(w.Children()[i]->GetId(), ids[i]) << i;
 
   peers[0].text = "1234567";      // n: cut to 5 characters

@@ -1,10 +1,14 @@
 // "Bereken kans" on any 58 bytes in the transfer buffer, as if the controls
-// had handed them over. The outcome is predicted from the texts and check
-// words: an accepted form leaves a finite P shown in 7 characters and the
-// record shown again (ComputedFormFault); a rejected one shows exactly one
-// message, that of the first bad field in the order n, k, p, N, takes over
-// the options, the selections and the numbers before the bad one, and
-// leaves everything else, the buffer included, as it was.
+// had handed them over. What must hold whatever the bytes are, without a
+// second reading of the form to compare with:
+// - at most one message, one of the four, in the box "fout";
+// - a refused form keeps the bad field and every one after it (in the order
+//   n, k, p, N), P and the buffer; the numbers before it lie in their ranges;
+// - a valid form gives a finite P in [0, 1] shown in 7 characters, the
+//   record shown again (ComputedFormFault), and the method the choice
+//   names: ZoekMethode's rule with "Zoek methode" on, else the one selected;
+// - a radio group is taken over in either case, and N not read keeps its
+//   value.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,10 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "core/KiesMethode.h"
 #include "core/T_MainWindow.h"
 #include "form/DlgLimits.h"
-#include "form/FieldText.h"
-#include "form/NumberText.h"
 #include "form/T_MainDlgBuf.h"
 #include "platform/MessageBox.h"
 #include "resources/ResourceIds.h"
@@ -24,54 +27,17 @@
 
 namespace {
 
-// The record as DlgExport should leave it, and its message.
-struct Prediction {
-  Longint n, k, Npop;
-  Extended p;
-  bool OptOnafh, OptZoek;
-  T_Oper Oper;
-  T_Meth Meth;
-  const char* message = nullptr;
-};
-
-template <int First, class Code>
-Code Selected(const T_CheckWords<First>& Words, Code Old) {
-  for (int i = First; i < First + 5; ++i)
-    if (Words[i] == bf_Checked) Old = static_cast<Code>(i);
-  return Old;
+// The position of a message's field in the reading order n, k, p, N; -1
+// for any other text.
+int Positie(const std::string& Melding) {
+  const char* const meldingen[] = {"n ongeldig", "k ongeldig", "p ongeldig", "N ongeldig"};
+  for (int i = 0; i < 4; ++i)
+    if (Melding == meldingen[i]) return i;
+  return -1;
 }
 
-bool ReadLong(std::string_view Text, Longint& Value, Longint Min, Longint Max) {
-  const std::optional<Longint> v = TextToLong(Text);
-  if (!v || *v < Min || *v > Max) return false;
-  Value = *v;
-  return true;
-}
-
-Prediction Predict(const T_MainWindow& w, const T_MainDlgBuf& b) {
-  Prediction r{w.n,
-               w.k,
-               w.Npop,
-               w.p,
-               b.Opt_Onafh == bf_Checked,
-               b.Opt_Zoek == bf_Checked,
-               Selected(b.Opt_Oper, w.Oper),
-               Selected(b.Opt_Meth, w.Meth)};
-  if (!ReadLong(FieldText(b.Str_n), r.n, C_Min_n, C_Max_n)) {
-    r.message = "n ongeldig";
-  } else if (!ReadLong(FieldText(b.Str_k), r.k, C_Min_k, r.n)) {
-    r.message = "k ongeldig";
-  } else if (const auto p = TextToReal(FieldText(b.Str_p));
-             !p || !(*p >= C_Min_p && *p <= C_Max_p)) {
-    r.message = "p ongeldig";
-  } else {
-    r.p = *p;
-    if ((!r.OptOnafh || r.Meth == id_Hypergeometrisch) &&
-        !ReadLong(FieldText(b.Str_Npop), r.Npop, r.n, C_Max_Npop))
-      r.message = "N ongeldig";
-  }
-  return r;
-}
+// P of any method may miss [0, 1] by the rounding of a sum.
+constexpr Extended kAfronding = 1e-15L;
 
 }  // namespace
 
@@ -84,39 +50,60 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   // must keep differs from the start values.
   w.n = 9, w.k = 4, w.Npop = 77, w.p = 0.375L, w.kans = 0.25L;
   w.OptOnafh = false, w.OptZoek = true, w.Oper = id_GE, w.Meth = id_PoissonNormaal;
+  const Longint oldN = w.n, oldK = w.k, oldNpop = w.Npop;
+  const Extended oldP = w.p, oldKans = w.kans;
 
   T_MainDlgBuf& buf = w.DlgBuf();
   std::memset(&buf, 0, sizeof buf);
   std::memcpy(&buf, Data, Size < sizeof buf ? Size : sizeof buf);
   const T_MainDlgBuf typed = buf;
-  const Prediction want = Predict(w, buf);
-  const Extended oldKans = w.kans;
-  const T_Meth asked = want.Meth;
+  const int oper = CheckedButton(typed.Opt_Oper);
+  const int meth = CheckedButton(typed.Opt_Meth);
 
   TMessage msg;
   w.IDBereken(msg);
 
-  FUZZ_CHECK(w.OptOnafh == want.OptOnafh && w.OptZoek == want.OptZoek && w.Oper == want.Oper,
-             "options or relation not taken over");
-  FUZZ_CHECK(w.n == want.n && w.k == want.k && w.Npop == want.Npop,
-             "n %d k %d N %d, expected %d %d %d", w.n, w.k, w.Npop, want.n, want.k, want.Npop);
-  FUZZ_CHECK(w.p == want.p, "p %Lg, expected %Lg", w.p, want.p);
+  FUZZ_CHECK(boxes.size() <= 1, "%zu messages", boxes.size());
+  FUZZ_CHECK(
+      w.OptOnafh == (typed.Opt_Onafh == bf_Checked) && w.OptZoek == (typed.Opt_Zoek == bf_Checked),
+      "options not taken over");
+  FUZZ_CHECK(oper == 0 || w.Oper == oper, "relation %d, selected %d", w.Oper, oper);
+  FUZZ_CHECK(w.Oper >= id_LT && w.Oper <= id_GT, "relation %d", w.Oper);
 
-  if (want.message) {
-    FUZZ_CHECK(boxes.size() == 1, "%zu messages for a form with a bad %s", boxes.size(),
-               want.message);
-    FUZZ_CHECK(boxes[0].Text == want.message && boxes[0].Caption == "fout" &&
-                   boxes[0].Flags == mb_IconExclamation,
-               "message '%s' '%s', expected '%s'", boxes[0].Text.c_str(), boxes[0].Caption.c_str(),
-               want.message);
-    FUZZ_CHECK(w.Meth == want.Meth, "method %d, expected %d", w.Meth, want.Meth);
+  if (!boxes.empty()) {
+    const int bad = Positie(boxes[0].Text);
+    FUZZ_CHECK(bad >= 0 && boxes[0].Caption == "fout" && boxes[0].Flags == mb_IconExclamation,
+               "message '%s' '%s'", boxes[0].Text.c_str(), boxes[0].Caption.c_str());
+    FUZZ_CHECK(meth == 0 || w.Meth == meth, "method %d, selected %d", w.Meth, meth);
+    FUZZ_CHECK(bad > 0 || w.n == oldN, "n changed by '%s'", boxes[0].Text.c_str());
+    FUZZ_CHECK(bad > 1 || w.k == oldK, "k changed by '%s'", boxes[0].Text.c_str());
+    FUZZ_CHECK(bad > 2 || w.p == oldP, "p changed by '%s'", boxes[0].Text.c_str());
+    FUZZ_CHECK(w.Npop == oldNpop, "N changed by '%s'", boxes[0].Text.c_str());
+    FUZZ_CHECK(bad < 1 || (w.n >= C_Min_n && w.n <= C_Max_n), "n %d accepted", w.n);
+    FUZZ_CHECK(bad < 2 || (w.k >= C_Min_k && w.k <= w.n), "k %d accepted with n %d", w.k, w.n);
+    FUZZ_CHECK(bad < 3 || (w.p >= C_Min_p && w.p <= C_Max_p), "p %Lg accepted", w.p);
+    FUZZ_CHECK(bad < 3 || w.NGelezen, "'N ongeldig' where N is not read");
     FUZZ_CHECK(w.kans == oldKans, "P changed by a rejected form");
     FUZZ_CHECK(std::memcmp(&buf, &typed, sizeof buf) == 0, "a rejected form was rewritten");
     return 0;
   }
 
-  FUZZ_CHECK(boxes.empty(), "message '%s' for a valid form", boxes[0].Text.c_str());
-  if (!want.OptZoek) FUZZ_CHECK(w.Meth == asked, "method %d, asked %d", w.Meth, asked);
+  FUZZ_CHECK(w.n >= C_Min_n && w.n <= C_Max_n && w.k >= C_Min_k && w.k <= w.n, "n %d k %d accepted",
+             w.n, w.k);
+  FUZZ_CHECK(w.p >= C_Min_p && w.p <= C_Max_p, "p %Lg accepted", w.p);
+  FUZZ_CHECK(w.OptOnafh || w.NGelezen, "dependent drawing without N read");
+  FUZZ_CHECK(w.NGelezen ? w.Npop >= w.n : w.Npop == oldNpop, "N %d with n %d, read %d", w.Npop, w.n,
+             w.NGelezen);
+  FUZZ_CHECK(std::isfinite(w.kans) && w.kans >= -kAfronding && w.kans <= 1 + kAfronding, "P %.20Lg",
+             w.kans);
+  if (w.OptZoek) {
+    const T_Meth gekozen = KiesMethode(w.OptOnafh, w.n, w.Npop, w.p).Meth;
+    FUZZ_CHECK(w.Meth == gekozen, "method %d, Zoek methode names %d", w.Meth, gekozen);
+  } else {
+    FUZZ_CHECK(meth == 0 || w.Meth == meth, "method %d, selected %d", w.Meth, meth);
+    FUZZ_CHECK(meth != 0 || w.Meth == typed.Opt_Meth.Selected(T_Meth(id_PoissonNormaal)),
+               "method %d with no single button checked", w.Meth);
+  }
   const std::string fault = ComputedFormFault(w);
   FUZZ_CHECK(fault.empty(), "%s: n %d k %d N %d p %.20Lg onafh %d zoek %d oper %d meth %d P %.20Lg",
              fault.c_str(), w.n, w.k, w.Npop, w.p, w.OptOnafh, w.OptZoek, w.Oper, w.Meth, w.kans);

@@ -8,6 +8,7 @@
 //   record of the input cells as given and seven more, and a computed P is
 //   a finite value shown in 7 characters; a row that searched a boundary
 //   shows the value found and its P in 7 characters instead.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -69,23 +70,62 @@ CsvRow ReadOne(const std::string& Text) {
   return row;
 }
 
-// The header with every column in the order of the column table.
+// The header with every column in the order of the column table, with
+// the separator and as many empty names after them as given.
+BatchLayout MakeAllColumns(char Separator, std::size_t EmptyNames) {
+  std::vector<std::string> names;
+  for (const BatchColumn& column : C_BatchColumns) names.emplace_back(column.Name);
+  names.resize(names.size() + EmptyNames);
+  BatchLayout made;
+  std::string error;
+  FUZZ_CHECK(MakeBatchLayout(names, Separator, made, error), "%s", error.c_str());
+  return made;
+}
+
 const BatchLayout& AllColumns() {
-  static const BatchLayout layout = [] {
-    std::vector<std::string> names;
-    for (const BatchColumn& column : C_BatchColumns) names.emplace_back(column.Name);
-    BatchLayout made;
-    std::string error;
-    FUZZ_CHECK(MakeBatchLayout(names, ',', made, error), "%s", error.c_str());
-    return made;
-  }();
+  static const BatchLayout layout = MakeAllColumns(',', 0);
   return layout;
+}
+
+std::string Swapped(std::string Text, char From, char To) {
+  std::replace(Text.begin(), Text.end(), From, To);
+  return Text;
+}
+
+// The same row as a Dutch spreadsheet writes it: ';' between the cells, a
+// decimal comma in the number cells, and two empty columns at the end. It
+// computes what the ',' row computes, with a decimal comma in the output.
+void CheckSemicolonRow(const CsvRow& Row, const std::string& CommaOut) {
+  static const BatchLayout layout = MakeAllColumns(';', 2);
+  if (Row.Cells.size() > layout.Columns.size()) return;
+  CsvRow dutch = Row;
+  for (std::size_t i = 0; i < dutch.Cells.size() && i < layout.Columns.size(); ++i) {
+    std::string& cell = dutch.Cells[i];
+    if (cell.find_first_of(",;") != std::string::npos) return;
+    if (layout.Columns[i]->Number) cell = Swapped(cell, '.', ',');
+  }
+  if (dutch.Cells.size() == layout.Columns.size()) dutch.Cells.resize(dutch.Cells.size() + 2);
+  std::string out;
+  AppendBatchRow(dutch, layout, out);
+  std::istringstream in(out);
+  CsvRow back;
+  FUZZ_CHECK(ReadCsvRow(in, back, C_MaxCsvRowBytes, ';'), "nothing in '%s'", out.c_str());
+  const CsvRow comma = ReadOne(CommaOut);
+  const std::size_t inputs = layout.Columns.size();
+  FUZZ_CHECK(back.Cells.size() == comma.Cells.size(), "'%s' against '%s'", out.c_str(),
+             CommaOut.c_str());
+  for (std::size_t i = inputs; i < back.Cells.size(); ++i) {
+    const bool number = i == inputs || i == inputs + 1 || i >= inputs + 5;
+    FUZZ_CHECK(back.Cells[i] == (number ? Swapped(comma.Cells[i], '.', ',') : comma.Cells[i]),
+               "cell %zu: '%s' against '%s'", i, out.c_str(), CommaOut.c_str());
+  }
 }
 
 void CheckBatchRow(const CsvRow& Row) {
   std::string out;
   AppendBatchRow(Row, AllColumns(), out);
   const CsvRow back = ReadOne(out);
+  if (!Row.Malformed) CheckSemicolonRow(Row, out);
   const std::size_t inputs = AllColumns().Columns.size();
   FUZZ_CHECK(!back.Malformed && back.Cells.size() == inputs + 7, "output '%s'", out.c_str());
   std::size_t grens = inputs;

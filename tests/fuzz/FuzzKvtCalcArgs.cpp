@@ -2,12 +2,18 @@
 // gives the arguments. Wrong usage gives a reason; a single computation
 // ends with status 0 and every P shown in 7 characters as a finite value,
 // or with status 2 and exactly one line, the form's message for the bad
-// field. --tabel and --methoden end the same way, their output without INF
+// field with its reason. Long options also take "=value". A batch (its
+// file named by an operand, "--batch=FILE" or after "--") reads the last
+// argument as its CSV and ends with 0, 2 or 64, with a message exactly
+// when not 0. --tabel and --methoden end the same way, their output without INF
 // or NAN. With --grens the search ends with status 0 or 1 and an answer
 // without NAN or INF, or with status 2 and the message for alpha or the
-// bad field.
+// bad field. --grafiek takes the next argument as its file, whatever it
+// is; the chart is drawn into a string instead of the file: an SVG
+// document without NaN or infinity, or the form's message.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,6 +21,7 @@
 
 #include "tests/fuzz/FuzzCheck.h"
 #include "tools/kvt-calc/Args.h"
+#include "tools/kvt-calc/Grafiek.h"
 #include "tools/kvt-calc/Run.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -39,13 +46,51 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     FUZZ_CHECK(!error.empty(), "wrong usage without a reason");
     return 0;
   }
-  if (opts.Help || opts.Version || opts.Batch) return 0;
+  if (opts.Help || opts.Version) return 0;
+  FUZZ_CHECK(!opts.BatchFile || opts.Batch, "a file without --batch");
+
+  // The batch's file is only named here: the rows come from the last
+  // argument, so that "--batch=FILE", operands and "--" meet any CSV.
+  if (opts.Batch) {
+    std::istringstream rows(args.back());
+    std::ostringstream out, err;
+    const int status = RunOptions(opts, rows, out, err);
+    FUZZ_CHECK(status == 0 || status == 2 || status == 64, "batch status %d", status);
+    FUZZ_CHECK((status == 0) == err.str().empty(), "batch status %d with '%s'", status,
+               err.str().c_str());
+    return 0;
+  }
+
+  static const std::set<std::string> messages = {"n ongeldig\n", "k ongeldig\n", "p ongeldig\n",
+                                                 "N ongeldig\n", "α ongeldig\n"};
+  if (opts.GrafiekGegeven) {
+    // The value after one of the --grafiek given (the last one counts).
+    bool taken = false;
+    for (std::size_t i = 1; i + 1 < args.size(); ++i)
+      taken = taken || (args[i] == "--grafiek" && args[i + 1] == opts.Grafiek);
+    FUZZ_CHECK(taken && !opts.Grafiek.empty(), "--grafiek took '%s'", opts.Grafiek.c_str());
+    std::ostringstream err;
+    const std::optional<std::string> svg = GrafiekVoorFormulier(opts.Input, err);
+    if (!svg) {
+      FUZZ_CHECK(messages.count(err.str()), "no chart with '%s'", err.str().c_str());
+      return 0;
+    }
+    FUZZ_CHECK(err.str().empty() && svg->rfind("<?xml", 0) == 0 &&
+                   svg->find("</svg>\n") == svg->size() - 7 &&
+                   svg->find("nan") == std::string::npos && svg->find("inf") == std::string::npos,
+               "chart '%s'", svg->c_str());
+    return 0;
+  }
 
   std::istringstream in;
   std::ostringstream out, err;
   const int status = RunOptions(opts, in, out, err);
-  static const std::set<std::string> messages = {"n ongeldig\n", "k ongeldig\n", "p ongeldig\n",
-                                                 "N ongeldig\n", "α ongeldig\n"};
+  static const std::set<std::string> messages = {
+      "kvt-calc: n ongeldig: n moet een geheel getal tussen 0 en 99999 zijn\n",
+      "kvt-calc: k ongeldig: k moet een geheel getal tussen 0 en n zijn\n",
+      "kvt-calc: p ongeldig: p moet tussen 0 en 1 liggen\n",
+      "kvt-calc: N ongeldig: N moet een geheel getal tussen n en 2147483647 zijn\n",
+      "kvt-calc: α ongeldig: α moet tussen 0 en 1 liggen\n"};
   if (opts.Grens.Onbekend) {
     if (status == 2)
       FUZZ_CHECK(out.str().empty() && messages.count(err.str()), "status 2 with '%s' and '%s'",

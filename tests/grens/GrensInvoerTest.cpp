@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "app/ZoekGrens.h"
 #include "core/T_MainWindow.h"
 #include "form/FieldText.h"
 #include "form/T_MainDlgBuf.h"
 #include "grens/LeesAlfa.h"
 #include "grens/LeesGrensInvoer.h"
+#include "platform/MessageBox.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -40,9 +42,12 @@ class GrensInvoerTest : public ::testing::Test {
     StoreText(buf.Str_k, k);
     StoreText(buf.Str_p, p);
   }
+  // The reading shows no box: the dialog shows the message itself.
   std::string Lees(T_Onbekend Onbekend) {
     KopieerFormulier(hoofd, kopie);
-    return LeesGrensInvoer(kopie, Onbekend);
+    const std::string melding = LeesGrensInvoer(kopie, Onbekend);
+    EXPECT_TRUE(capture.Shown.empty());
+    return melding;
   }
   void HoofdOnaangeroerd() const {
     EXPECT_EQ(hoofd.n, 7);
@@ -50,6 +55,7 @@ class GrensInvoerTest : public ::testing::Test {
     EXPECT_EQ(hoofd.Npop, 4);
     EXPECT_EQ(hoofd.p, 0.25L);
   }
+  TMessageBoxCapture capture;
   T_MainWindow hoofd, kopie;
 };
 
@@ -87,6 +93,32 @@ TEST_F(GrensInvoerTest, MessagesOfBerekenKansInItsOrder) {
     hoofd.DlgBuf().Opt_Onafh = SetCheck(!g.afhankelijk);
     EXPECT_EQ(Lees(g.onbekend), g.melding) << g.n << " " << g.Npop << " " << g.k << " " << g.p;
     HoofdOnaangeroerd();
+  }
+}
+
+// N is read for the hypergeometric method selected, also with "Zoek
+// methode" on and independent drawing; then n ends at N.
+TEST_F(GrensInvoerTest, NReadForTheSelectedMethodBoundsTheSearch) {
+  struct Geval {
+    T_Meth meth;
+    const char* Npop;
+    bool nGelezen;
+    Longint tot;
+  };
+  const Geval gevallen[] = {{id_Hypergeometrisch, "30", true, 30},
+                            {id_BinomiaalFormule, "xyz", false, 99999}};
+  for (const Geval& g : gevallen) {
+    Typ("", g.Npop, "5", "0.5");
+    hoofd.DlgBuf().Opt_Zoek = bf_Checked;
+    hoofd.DlgBuf().Opt_Meth.Select(g.meth);
+    ASSERT_EQ(Lees(T_Onbekend::n), "") << int(g.meth);
+    EXPECT_EQ(kopie.NGelezen, g.nGelezen) << int(g.meth);
+    T_GrensVraag vraag;
+    vraag.Onbekend = T_Onbekend::n;
+    vraag.Oper = id_GE;
+    vraag.Voorwaarde = T_Voorwaarde::GroterGelijk;
+    vraag.alfa = 0.5L;
+    EXPECT_EQ(ZoekGrens(kopie, vraag).Tot, g.tot) << int(g.meth);
   }
 }
 

@@ -36,7 +36,7 @@ inline Bereik BereikVan(T_Oper Oper, Longint n, Longint k) {
 
 inline Hoog Phi(const Hoog& z) { return boost::math::erfc(-z / sqrt(Hoog(2))) / 2; }
 
-// Meth 130 .. 134 with M = round(N p), a tie to the even one.
+// Meth id_BinomiaalFormule .. id_Hypergeometrisch with M = round(N p), a tie to the even one.
 inline Hoog Kans(T_Meth Meth, T_Oper Oper, Longint n, Longint k, Longint N, Extended pExt) {
   const Hoog p = Hoog(pExt);
   const Bereik b = BereikVan(Oper, n, k);

@@ -6,8 +6,9 @@
 #include <ostream>
 #include <string>
 
+#include "app/ZoekGrens.h"
 #include "core/T_MainWindow.h"
-#include "grens/ZoekGrens.h"
+#include "form/LeesFormulier.h"
 #include "resources/ResourceIds.h"
 #include "tests/grens/GrensReferentie.h"
 
@@ -18,6 +19,11 @@ constexpr auto N = T_Onbekend::n;
 constexpr auto LE = T_Voorwaarde::KleinerGelijk;
 constexpr auto GE = T_Voorwaarde::GroterGelijk;
 constexpr Longint kGeen = -1;
+constexpr T_Meth BF = id_BinomiaalFormule;
+constexpr T_Meth BN = id_BinomiaalNormaal;
+constexpr T_Meth PF = id_PoissonFormule;
+constexpr T_Meth PN = id_PoissonNormaal;
+constexpr T_Meth HG = id_Hypergeometrisch;
 
 struct Vraag {
   T_Meth meth;
@@ -42,6 +48,7 @@ class Grens {
     form_.OptOnafh = V.onafh;
     form_.OptZoek = V.zoek;
     form_.Meth = V.meth;
+    form_.NGelezen = LeestN(V.onafh, V.meth);
     vraag_.Onbekend = V.onbekend;
     vraag_.Oper = V.oper;
     vraag_.Voorwaarde = V.voorwaarde;
@@ -70,35 +77,35 @@ std::ostream& operator<<(std::ostream& os, const Bekend& b) { return os << b.naa
 // digits again). Textbook questions: the critical region of a test, a
 // decision rule, the sample needed to see at least one.
 const Bekend kBekend[] = {
-    {"BinomKGE", {130, false, true, 20, 0, 0, 0.5L, K, id_GE, LE, "0.05"}, 130, 15, 14},
-    {"BinomKLE", {130, false, true, 20, 0, 0, 0.5L, K, id_LE, LE, "0.01"}, 130, 4, 5},
-    {"BinomKLT", {130, false, true, 20, 0, 0, 0.5L, K, id_LT, GE, "0.5"}, 130, 11, 10},
-    {"BinomKGT", {130, false, true, 20, 0, 0, 0.5L, K, id_GT, GE, "0.1"}, 130, 12, 13},
-    {"BinomNGE", {130, false, true, 0, 1, 0, 0.01L, N, id_GE, GE, "0.99"}, 130, 459, 458},
-    {"BinomNLE", {130, false, true, 0, 2, 0, 0.1L, N, id_LE, LE, "0.05"}, 130, 61, 60},
+    {"BinomKGE", {BF, false, true, 20, 0, 0, 0.5L, K, id_GE, LE, "0.05"}, BF, 15, 14},
+    {"BinomKLE", {BF, false, true, 20, 0, 0, 0.5L, K, id_LE, LE, "0.01"}, BF, 4, 5},
+    {"BinomKLT", {BF, false, true, 20, 0, 0, 0.5L, K, id_LT, GE, "0.5"}, BF, 11, 10},
+    {"BinomKGT", {BF, false, true, 20, 0, 0, 0.5L, K, id_GT, GE, "0.1"}, BF, 12, 13},
+    {"BinomNGE", {BF, false, true, 0, 1, 0, 0.01L, N, id_GE, GE, "0.99"}, BF, 459, 458},
+    {"BinomNLE", {BF, false, true, 0, 2, 0, 0.1L, N, id_LE, LE, "0.05"}, BF, 61, 60},
     // P(x >= 10) = 0.0500043 shows as 0.05000 but is above 0.05.
-    {"BinomOnAfgerond", {130, false, true, 14, 0, 0, 0.46L, K, id_GE, LE, "0.05"}, 130, 11, 10},
-    {"BinNormKGE", {131, false, true, 100, 0, 0, 0.3L, K, id_GE, LE, "0.05"}, 131, 39, 38},
-    {"BinNormNGT", {131, false, true, 0, 5, 0, 0.1L, N, id_GT, GE, "0.45"}, 131, 53, 52},
-    {"PoisKLE", {132, false, true, 50, 0, 0, 0.04L, K, id_LE, GE, "0.9"}, 132, 4, 3},
-    {"PoisNGE", {132, false, true, 0, 1, 0, 0.01L, N, id_GE, GE, "0.95"}, 132, 300, 299},
-    {"PoisNLT", {132, false, true, 0, 3, 0, 0.05L, N, id_LT, LE, "0.1"}, 132, 107, 106},
-    {"PoisNormKGT", {133, false, true, 200, 0, 0, 0.08L, K, id_GT, LE, "0.05"}, 133, 23, 22},
-    {"PoisNormNLE", {133, false, true, 0, 10, 0, 0.05L, N, id_LE, LE, "0.05"}, 133, 348, 347},
-    {"HyperKGE", {134, false, false, 20, 0, 100, 0.1L, K, id_GE, LE, "0.05"}, 134, 5, 4},
-    {"HyperNGE", {134, false, false, 0, 1, 100, 0.1L, N, id_GE, GE, "0.95"}, 134, 25, 24},
-    {"HyperNLT", {134, false, false, 0, 2, 100, 0.1L, N, id_LT, LE, "0.1"}, 134, 33, 32},
+    {"BinomOnAfgerond", {BF, false, true, 14, 0, 0, 0.46L, K, id_GE, LE, "0.05"}, BF, 11, 10},
+    {"BinNormKGE", {BN, false, true, 100, 0, 0, 0.3L, K, id_GE, LE, "0.05"}, BN, 39, 38},
+    {"BinNormNGT", {BN, false, true, 0, 5, 0, 0.1L, N, id_GT, GE, "0.45"}, BN, 53, 52},
+    {"PoisKLE", {PF, false, true, 50, 0, 0, 0.04L, K, id_LE, GE, "0.9"}, PF, 4, 3},
+    {"PoisNGE", {PF, false, true, 0, 1, 0, 0.01L, N, id_GE, GE, "0.95"}, PF, 300, 299},
+    {"PoisNLT", {PF, false, true, 0, 3, 0, 0.05L, N, id_LT, LE, "0.1"}, PF, 107, 106},
+    {"PoisNormKGT", {PN, false, true, 200, 0, 0, 0.08L, K, id_GT, LE, "0.05"}, PN, 23, 22},
+    {"PoisNormNLE", {PN, false, true, 0, 10, 0, 0.05L, N, id_LE, LE, "0.05"}, PN, 348, 347},
+    {"HyperKGE", {HG, false, false, 20, 0, 100, 0.1L, K, id_GE, LE, "0.05"}, HG, 5, 4},
+    {"HyperNGE", {HG, false, false, 0, 1, 100, 0.1L, N, id_GE, GE, "0.95"}, HG, 25, 24},
+    {"HyperNLT", {HG, false, false, 0, 2, 100, 0.1L, N, id_LT, LE, "0.1"}, HG, 33, 32},
     // P(x < 10) is exactly 1/2 at n = 19 (M = 150 of N = 300), computed a
     // few units in the last place below: it touches alpha and so meets
     // both conditions, and is the answer to both.
-    {"HyperNRaaktGE", {134, false, false, 0, 10, 300, 0.5L, N, id_LT, GE, "0.5"}, 134, 19, 20},
-    {"HyperNRaaktLE", {134, false, false, 0, 10, 300, 0.5L, N, id_LT, LE, "0.5"}, 134, 19, 18},
+    {"HyperNRaaktGE", {HG, false, false, 0, 10, 300, 0.5L, N, id_LT, GE, "0.5"}, HG, 19, 20},
+    {"HyperNRaaktLE", {HG, false, false, 0, 10, 300, 0.5L, N, id_LT, LE, "0.5"}, HG, 19, 18},
     // "Zoek methode": with k unknown the choice for these values (n = 100,
     // p = 0.3: the normal approximation); with n unknown the exact
     // distribution, binomial or hypergeometric.
-    {"ZoekK", {130, true, true, 100, 0, 0, 0.3L, K, id_GE, LE, "0.05"}, 131, 39, 38},
-    {"ZoekNOnafhankelijk", {131, true, true, 0, 1, 0, 0.01L, N, id_GE, GE, "0.99"}, 130, 459, 458},
-    {"ZoekNAfhankelijk", {130, true, false, 0, 1, 100, 0.1L, N, id_GE, GE, "0.95"}, 134, 25, 24},
+    {"ZoekK", {BF, true, true, 100, 0, 0, 0.3L, K, id_GE, LE, "0.05"}, BN, 39, 38},
+    {"ZoekNOnafhankelijk", {BN, true, true, 0, 1, 0, 0.01L, N, id_GE, GE, "0.99"}, BF, 459, 458},
+    {"ZoekNAfhankelijk", {BF, true, false, 0, 1, 100, 0.1L, N, id_GE, GE, "0.95"}, HG, 25, 24},
 };
 
 class BekendTest : public ::testing::TestWithParam<Bekend> {};
@@ -138,13 +145,13 @@ INSTANTIATE_TEST_SUITE_P(Tabel, BekendTest, ::testing::ValuesIn(kBekend),
                          [](const auto& Info) { return std::string(Info.param.naam); });
 
 TEST(ZoekGrensTest, AnswerInWordsWithBothProbabilitiesAndTheMethod) {
-  EXPECT_EQ(Grens({130, false, true, 20, 0, 0, 0.5L, K, id_GE, LE, "0.05"}).Zoek().Tekst,
+  EXPECT_EQ(Grens({BF, false, true, 20, 0, 0, 0.5L, K, id_GE, LE, "0.05"}).Zoek().Tekst,
             "k = 15: P(x >= 15) = 0.02069 ≤ 0.05; bij k = 14: P(x >= 14) = 0.05766\n"
             "methode: Binomiale verdeling, formule");
-  EXPECT_EQ(Grens({130, false, true, 0, 1, 0, 0.01L, N, id_GE, GE, ".99"}).Zoek().Tekst,
+  EXPECT_EQ(Grens({BF, false, true, 0, 1, 0, 0.01L, N, id_GE, GE, ".99"}).Zoek().Tekst,
             "n = 459: P(x >= 1) = 0.99008 ≥ .99; bij n = 458: P(x >= 1) = 0.98998\n"
             "methode: Binomiale verdeling, formule");
-  EXPECT_EQ(Grens({131, true, false, 0, 1, 100, 0.1L, N, id_GE, GE, "0.95"}).Zoek().Tekst,
+  EXPECT_EQ(Grens({BN, true, false, 0, 1, 100, 0.1L, N, id_GE, GE, "0.95"}).Zoek().Tekst,
             "n = 25: P(x >= 1) = 0.95211 ≥ 0.95; bij n = 24: P(x >= 1) = 0.94486\n"
             "methode: Hypergeometrische verdeling (de exacte verdeling van Zoek methode)");
 }
@@ -152,17 +159,17 @@ TEST(ZoekGrensTest, AnswerInWordsWithBothProbabilitiesAndTheMethod) {
 // Where no value meets the condition, the end of the range nearest to it.
 TEST(ZoekGrensTest, NoValueInTheRangeReportsItsEnd) {
   // P(x <= 0) = e^-2 is already above 0.05, and P rises with k.
-  T_GrensAntwoord a = Grens({132, false, true, 50, 0, 0, 0.04L, K, id_LE, LE, "0.05"}).Zoek();
+  T_GrensAntwoord a = Grens({PF, false, true, 50, 0, 0, 0.04L, K, id_LE, LE, "0.05"}).Zoek();
   EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde);
   EXPECT_EQ(a.Waarde, 0);
   EXPECT_EQ(a.Tekst, "geen k in 0..50 met P ≤ 0.05; bij k = 0: P(x <= 0) = 0.13534\n"
                      "methode: Poisson verdeling, formule");
   // p = 0: nothing is ever found, up to the largest n.
-  a = Grens({130, false, true, 0, 1, 0, 0.0L, N, id_GE, GE, "0.5"}).Zoek();
+  a = Grens({BF, false, true, 0, 1, 0, 0.0L, N, id_GE, GE, "0.5"}).Zoek();
   EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde);
   EXPECT_EQ(a.Waarde, 99999);
   // With N read, n ends at N.
-  a = Grens({134, false, false, 0, 1, 50, 0.001L, N, id_GE, GE, "0.5"}).Zoek();
+  a = Grens({HG, false, false, 0, 1, 50, 0.001L, N, id_GE, GE, "0.5"}).Zoek();
   EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde);
   EXPECT_EQ(a.Waarde, 50);
   EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find(';')), "geen n in 1..50 met P ≥ 0.5");
@@ -170,19 +177,19 @@ TEST(ZoekGrensTest, NoValueInTheRangeReportsItsEnd) {
 
 TEST(ZoekGrensTest, AlphaZeroAndOne) {
   // P(x > k) <= 0 only where the upper sum is empty.
-  T_GrensAntwoord a = Grens({130, false, true, 20, 0, 0, 0.5L, K, id_GT, LE, "0"}).Zoek();
+  T_GrensAntwoord a = Grens({BF, false, true, 20, 0, 0, 0.5L, K, id_GT, LE, "0"}).Zoek();
   EXPECT_EQ(a.Waarde, 20);
   EXPECT_EQ(a.P, 0);
   EXPECT_EQ(a.Buur, 19);
   EXPECT_EQ(a.PBuur, 1.0L / 1048576);
   // Every k meets P >= 0: the largest, with no neighbour in the range.
-  a = Grens({130, false, true, 20, 0, 0, 0.5L, K, id_GE, GE, "0"}).Zoek();
+  a = Grens({BF, false, true, 20, 0, 0, 0.5L, K, id_GE, GE, "0"}).Zoek();
   EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::Gevonden);
   EXPECT_EQ(a.Waarde, 20);
   EXPECT_FALSE(a.HeeftBuur);
   EXPECT_NE(a.Tekst.find("; k = 20 is de grootste waarde in 0..20"), std::string::npos) << a.Tekst;
   // p = 0: P(x <= k) is exactly 1 for every k, and touches alpha = 1.
-  a = Grens({130, false, true, 20, 0, 0, 0.0L, K, id_LE, GE, "1"}).Zoek();
+  a = Grens({BF, false, true, 20, 0, 0, 0.0L, K, id_LE, GE, "1"}).Zoek();
   EXPECT_EQ(a.Waarde, 0);
   EXPECT_FALSE(a.HeeftBuur);
   EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find('\n')),
@@ -191,14 +198,14 @@ TEST(ZoekGrensTest, AlphaZeroAndOne) {
 
 TEST(ZoekGrensTest, TouchingAlpha) {
   // P(x >= 2) = 1/4 exactly for n = 2, p = 1/2.
-  T_GrensAntwoord a = Grens({130, false, true, 2, 0, 0, 0.5L, K, id_GE, LE, "0.25"}).Zoek();
+  T_GrensAntwoord a = Grens({BF, false, true, 2, 0, 0, 0.5L, K, id_GE, LE, "0.25"}).Zoek();
   EXPECT_EQ(a.Waarde, 2);
   EXPECT_EQ(a.P, 0.25L);
   EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find('\n')),
             "k = 2: P(x >= 2) = 0.25000 ≤ 0.25 (raakt α); bij k = 1: P(x >= 1) = 0.75000");
   // Exactly 1/2, computed just below it: touching meets "P ≥ α", and the
   // touching value is the answer, not the neighbour that fails.
-  a = Grens({134, false, false, 0, 10, 300, 0.5L, N, id_LT, GE, "0.5"}).Zoek();
+  a = Grens({HG, false, false, 0, 10, 300, 0.5L, N, id_LT, GE, "0.5"}).Zoek();
   EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find('\n')),
             "n = 19: P(x  <  10) = 0.50000 ≥ 0.5 (raakt α); bij n = 20: P(x  <  10) = 0.40881");
   // The full sum P(x >= 0) at n = 99999 comes out 1.6e-19 below 1, and
@@ -206,7 +213,7 @@ TEST(ZoekGrensTest, TouchingAlpha) {
   // 1. From exact integers, 1 - P(x >= 48744) = 9.78e-16 and
   // 1 - P(x >= 48745) = 1.029e-15: the largest that touches is 48744 (the
   // sums are good to a few units of 1e-19 there).
-  a = Grens({130, false, true, 99999, 0, 0, 0.5L, K, id_GE, GE, "1"}).Zoek();
+  a = Grens({BF, false, true, 99999, 0, 0, 0.5L, K, id_GE, GE, "1"}).Zoek();
   EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::Gevonden) << a.Tekst;
   EXPECT_EQ(a.Waarde, 48744);
   EXPECT_EQ(a.Buur, 48745);
@@ -214,16 +221,16 @@ TEST(ZoekGrensTest, TouchingAlpha) {
   EXPECT_NEAR(double(1 - a.PBuur), 1.029269e-15, 3e-19);
   // Touching is relative to alpha: P(x >= 60) = 2^-60 is far from 1E-300,
   // however small both are, so no k meets P ≤ 1E-300.
-  a = Grens({130, false, true, 60, 0, 0, 0.5L, K, id_GE, LE, "1E-300"}).Zoek();
+  a = Grens({BF, false, true, 60, 0, 0, 0.5L, K, id_GE, LE, "1E-300"}).Zoek();
   EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde) << a.Tekst;
   EXPECT_EQ(a.Waarde, 60);
   // For alpha = 0 only P = 0 touches: 2^-60 does not meet P ≤ 0.
-  a = Grens({130, false, true, 60, 0, 0, 0.5L, K, id_GE, LE, "0"}).Zoek();
+  a = Grens({BF, false, true, 60, 0, 0, 0.5L, K, id_GE, LE, "0"}).Zoek();
   EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde) << a.Tekst;
 }
 
 TEST(ZoekGrensTest, EqualsHasNoBoundary) {
-  const T_GrensAntwoord a = Grens({130, false, true, 20, 0, 0, 0.5L, K, id_EQ, LE, "0.05"}).Zoek();
+  const T_GrensAntwoord a = Grens({BF, false, true, 20, 0, 0, 0.5L, K, id_EQ, LE, "0.05"}).Zoek();
   EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenGrens);
   EXPECT_EQ(a.Tekst, "P(x  =  k) heeft geen grens: die kans is niet monotoon, er is niet gezocht");
 }
@@ -232,11 +239,11 @@ TEST(ZoekGrensTest, EqualsHasNoBoundary) {
 TEST(ZoekGrensTest, NotMonotoneInNIsNotSearched) {
   const Vraag niet[] = {
       // The normal curve at -0.5: F(-0.5) rises, then falls with n.
-      {131, false, true, 0, 0, 0, 0.3L, N, id_LT, LE, "0.05"},
-      {133, false, true, 0, 0, 0, 0.3L, N, id_GE, GE, "0.95"},
+      {BN, false, true, 0, 0, 0, 0.3L, N, id_LT, LE, "0.05"},
+      {PN, false, true, 0, 0, 0, 0.3L, N, id_GE, GE, "0.95"},
       // The Poisson upper sums end at n: for p near 1 they rise and fall.
-      {132, false, true, 0, 2, 0, 0.5L, N, id_GE, GE, "0.5"},
-      {132, false, true, 0, 0, 0, 0.1L, N, id_GE, GE, "0.5"},
+      {PF, false, true, 0, 2, 0, 0.5L, N, id_GE, GE, "0.5"},
+      {PF, false, true, 0, 0, 0, 0.1L, N, id_GE, GE, "0.5"},
   };
   for (const Vraag& v : niet) {
     const T_GrensAntwoord a = Grens(v).Zoek();

@@ -56,9 +56,9 @@ TEST(KvtCalcBatch, GoodAndBadRowsInOrder) {
                    "1\0,,,,,,,,,,,n ongeldig\n"s
                    "5,,2,0.5,,\"x\"\"y\",,,,,,regel ongeldig\n";
   const ProgramRun run = Batch(input);
-  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Status, 2);
   EXPECT_EQ(run.Out, expected);
-  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(run.Err, "kvt-calc: 14 van 18 rijen ongeldig\n");
 }
 
 TEST(KvtCalcBatch, HeaderOnlyAndByteOrderMark) {
@@ -73,59 +73,67 @@ TEST(KvtCalcBatch, HeaderOnlyAndByteOrderMark) {
 // repeats them as given.
 TEST(KvtCalcBatch, ColumnsInAnyOrderAndAnyLeftOut) {
   struct Case {
-    std::string input, expected;
+    std::string input, expected, err;
   };
   const Case cases[] = {
       {"p,k,n,relatie\n0.5,10,20,le\n",
        "p,k,n,relatie,P,P_precies,methode_gebruikt,fout\n"
-       "0.5,10,20,le,0.58810,5.88098526000976562500e-01,binomiaal-formule,\n"},
+       "0.5,10,20,le,0.58810,5.88098526000976562500e-01,binomiaal-formule,\n",
+       ""},
       {"zoek,onafhankelijk,methode,relatie,p,k,N,n\n1,0,,eq,0.5,1,2,1\n",
        "zoek,onafhankelijk,methode,relatie,p,k,N,n,P,P_precies,methode_gebruikt,fout\n"
-       "1,0,,eq,0.5,1,2,1,0.50000,5.00000000000000000000e-01,hypergeometrisch,\n"},
+       "1,0,,eq,0.5,1,2,1,0.50000,5.00000000000000000000e-01,hypergeometrisch,\n",
+       ""},
       // Left out means the start value, as an empty cell does.
-      {"n\n5\n\n,\n", "n,P,P_precies,methode_gebruikt,fout\n"
-                      "5,1.00000,1.00000000000000000000e+00,binomiaal-formule,\n"
-                      "\",\",,,,n ongeldig\n"},
-      {"k,n\n6,5\n", "k,n,P,P_precies,methode_gebruikt,fout\n6,5,,,,k ongeldig\n"},
+      {"n\n5\n\n,\n",
+       "n,P,P_precies,methode_gebruikt,fout\n"
+       "5,1.00000,1.00000000000000000000e+00,binomiaal-formule,\n"
+       "\",\",,,,n ongeldig\n",
+       "kvt-calc: 1 van 2 rijen ongeldig\n"},
+      {"k,n\n6,5\n", "k,n,P,P_precies,methode_gebruikt,fout\n6,5,,,,k ongeldig\n",
+       "kvt-calc: 1 van 1 rijen ongeldig\n"},
       // One column, no separator: a row is one cell, commas and all.
       {"p\r\n0,5\r\n0;5\r\n0.5\r\n",
        "p,P,P_precies,methode_gebruikt,fout\n\"0,5\",,,,p ongeldig\n0;5,,,,p ongeldig\n"
-       "0.5,1.00000,1.00000000000000000000e+00,binomiaal-formule,\n"},
+       "0.5,1.00000,1.00000000000000000000e+00,binomiaal-formule,\n",
+       "kvt-calc: 2 van 3 rijen ongeldig\n"},
       // The first bad cell in the order n, N, k, p, relatie, methode, onafhankelijk,
       // zoek gives the message, whatever the file's order.
       {"zoek,relatie\nja,xx\n",
-       "zoek,relatie,P,P_precies,methode_gebruikt,fout\nja,xx,,,,relatie ongeldig\n"},
+       "zoek,relatie,P,P_precies,methode_gebruikt,fout\nja,xx,,,,relatie ongeldig\n",
+       "kvt-calc: 1 van 1 rijen ongeldig\n"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = Batch(c.input);
-    EXPECT_EQ(run.Status, 0) << c.input;
+    EXPECT_EQ(run.Status, c.err.empty() ? 0 : 2) << c.input;
     EXPECT_EQ(run.Out, c.expected) << c.input;
-    EXPECT_EQ(run.Err, "") << c.input;
+    EXPECT_EQ(run.Err, c.err) << c.input;
   }
 }
 
 // As a Dutch spreadsheet saves it: ';' between the cells (the comma is the
-// decimal sign there), CR LF, a UTF-8 byte-order mark. The cells stay the
-// texts the form reads, so a decimal comma is a bad p, and the output uses
-// the file's separator.
+// decimal sign there), CR LF, a UTF-8 byte-order mark. A number cell's
+// decimal comma is read as the point, a point is read as it is, and the P
+// columns are written with a decimal comma; the output uses the file's
+// separator.
 TEST(KvtCalcBatch, ASpreadsheetsSemicolonFile) {
   const std::string input = "\xEF\xBB\xBFn;N;k;p;relatie;methode;onafhankelijk;zoek\r\n"
                             "20;;10;0.5;le;;;\r\n"
                             "20;;10;0,5;le;;;\r\n"
                             "\"20\";\"\";10;\"0.5\";\"l;e\";;;\r\n"
-                            "50;400;3;0.05;ge;;0;1\r\n"
+                            "50;400;3;0,05;ge;;0;1\r\n"
                             "20,,10,0.5,le,,,\r\n";
   const std::string expected =
       "n;N;k;p;relatie;methode;onafhankelijk;zoek;P;P_precies;methode_gebruikt;fout\n"
-      "20;;10;0.5;le;;;;0.58810;5.88098526000976562500e-01;binomiaal-formule;\n"
-      "20;;10;0,5;le;;;;;;;p ongeldig\n"
+      "20;;10;0.5;le;;;;0,58810;5,88098526000976562500e-01;binomiaal-formule;\n"
+      "20;;10;0,5;le;;;;0,58810;5,88098526000976562500e-01;binomiaal-formule;\n"
       "20;;10;0.5;\"l;e\";;;;;;;relatie ongeldig\n"
-      "50;400;3;0.05;ge;;0;1;0.46734;4.67337939636667873243e-01;hypergeometrisch;\n"
+      "50;400;3;0,05;ge;;0;1;0,46734;4,67337939636667873243e-01;hypergeometrisch;\n"
       "20,,10,0.5,le,,,;;;;;;;;;;;aantal kolommen ongeldig\n";
   const ProgramRun run = Batch(input);
-  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Status, 2);
   EXPECT_EQ(run.Out, expected);
-  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(run.Err, "kvt-calc: 2 van 5 rijen ongeldig\n");
 }
 
 // A wrong header is a usage error that says what is wrong with it.

@@ -21,6 +21,14 @@ struct CliCase {
 
 constexpr const char* kFormule = "methode: Binomiale verdeling, formule\n";
 
+// The form's message and the range it accepts.
+constexpr const char* kBadN =
+    "kvt-calc: n ongeldig: n moet een geheel getal tussen 0 en 99999 zijn\n";
+constexpr const char* kBadK = "kvt-calc: k ongeldig: k moet een geheel getal tussen 0 en n zijn\n";
+constexpr const char* kBadP = "kvt-calc: p ongeldig: p moet tussen 0 en 1 liggen\n";
+constexpr const char* kBadNpop =
+    "kvt-calc: N ongeldig: N moet een geheel getal tussen n en 2147483647 zijn\n";
+
 // Binomial n = 20, p = 1/2: P(x <= 10) = 616666 / 2^20, P(x = 10) = 184756 / 2^20.
 const CliCase kCases[] = {
     {"Defaults", {}, 0, "P = 1.00000\nmethode: Binomiale verdeling, formule\n", ""},
@@ -52,24 +60,20 @@ const CliCase kCases[] = {
      ""},
 
     // The form's messages, first bad field in the order n, k, p, N.
-    {"BadN", {"-n", "abc", "-k", "xyz"}, 2, "", "n ongeldig\n"},
-    {"EmptyN", {"-n", ""}, 2, "", "n ongeldig\n"},
-    {"KAboveN", {"-n", "5", "-k", "6"}, 2, "", "k ongeldig\n"},
-    {"PAboveOne", {"-n", "5", "-k", "2", "-p", "1.00001"}, 2, "", "p ongeldig\n"},
-    {"PComma", {"-p", "0,5"}, 2, "", "p ongeldig\n"},
-    {"NBelowNDependent", {"--afhankelijk", "-n", "10", "-N", "9"}, 2, "", "N ongeldig\n"},
-    {"NBelowNHyper",
-     {"--methode", "hypergeometrisch", "-n", "10", "-N", "9"},
-     2,
-     "",
-     "N ongeldig\n"},
-    {"BadMessageAlsoWithAlle", {"-n", "abc", "--alle"}, 2, "", "n ongeldig\n"},
+    {"BadN", {"-n", "abc", "-k", "xyz"}, 2, "", kBadN},
+    {"EmptyN", {"-n", ""}, 2, "", kBadN},
+    {"KAboveN", {"-n", "5", "-k", "6"}, 2, "", kBadK},
+    {"PAboveOne", {"-n", "5", "-k", "2", "-p", "1.00001"}, 2, "", kBadP},
+    {"PComma", {"-p", "0,5"}, 2, "", kBadP},
+    {"NBelowNDependent", {"--afhankelijk", "-n", "10", "-N", "9"}, 2, "", kBadNpop},
+    {"NBelowNHyper", {"--methode", "hypergeometrisch", "-n", "10", "-N", "9"}, 2, "", kBadNpop},
+    {"BadMessageAlsoWithAlle", {"-n", "abc", "--alle"}, 2, "", kBadN},
 
     // Texts longer than the field takes are refused with that field's message.
-    {"NTooLong", {"-n", "123456"}, 2, "", "n ongeldig\n"},
-    {"PTooLong", {"-p", "0.123456"}, 2, "", "p ongeldig\n"},
-    {"TooLongKeepsFieldOrder", {"-n", "abc", "-k", "123456"}, 2, "", "n ongeldig\n"},
-    {"TooLongKAfterGoodN", {"-n", "5", "-k", "123456", "-p", "2"}, 2, "", "k ongeldig\n"},
+    {"NTooLong", {"-n", "123456"}, 2, "", kBadN},
+    {"PTooLong", {"-p", "0.123456"}, 2, "", kBadP},
+    {"TooLongKeepsFieldOrder", {"-n", "abc", "-k", "123456"}, 2, "", kBadN},
+    {"TooLongKAfterGoodN", {"-n", "5", "-k", "123456", "-p", "2"}, 2, "", kBadK},
     // N is read only where the form reads it: there too long is bad, elsewhere
     // it counts as little as any other text.
     {"NTooLongNotRead",
@@ -86,12 +90,12 @@ const CliCase kCases[] = {
      {"--afhankelijk", "-n", "5", "-k", "2", "-p", "0.5", "-N", "123456"},
      2,
      "",
-     "N ongeldig\n"},
+     kBadNpop},
     {"NTooLongReadWhenHyper",
      {"--methode", "hypergeometrisch", "-n", "5", "-N", "123456"},
      2,
      "",
-     "N ongeldig\n"},
+     kBadNpop},
 
     // The method actually used after "Zoek methode".
     {"ZoekBinomiaalNormaal",
@@ -151,8 +155,8 @@ const CliCase kCases[] = {
      "i,P_is,P_tm,P_vanaf\n0,0.00000,0.00000,1.00000\n",
      "",
      Match::Contains},
-    {"TabelBadInput", {"-n", "5", "-k", "6", "--tabel"}, 2, "", "k ongeldig\n"},
-    {"TabelNBelowN", {"--afhankelijk", "-n", "10", "-N", "9", "--tabel"}, 2, "", "N ongeldig\n"},
+    {"TabelBadInput", {"-n", "5", "-k", "6", "--tabel"}, 2, "", kBadK},
+    {"TabelNBelowN", {"--afhankelijk", "-n", "10", "-N", "9", "--tabel"}, 2, "", kBadNpop},
     {"Methoden",
      {"-n", "20", "-k", "10", "-p", "0.5", "--relatie", "le", "--methoden"},
      0,
@@ -203,7 +207,16 @@ const CliCase kCases[] = {
      "hypergeometrisch,0.23100,0.41291,0.18191,0.76900,0.58709,+0.00304,0,0,\n",
      "",
      Match::Contains},
-    {"MethodenBadInput", {"-p", "2", "--methoden", "--csv"}, 2, "", "p ongeldig\n"},
+    // The case of the Verdeling window's MethodenTest, with the same values
+    // (exact fractions of the hypergeometric sums, N = 100, M = 30, n = 20).
+    {"MethodenZoekSameAsTheWindow",
+     {"--zoek", "--methode", "hypergeometrisch", "-n", "20", "-N", "100", "-k", "5", "-p", "0.3",
+      "--relatie", "le", "--methoden", "--csv"},
+     0,
+     "hypergeometrisch,0.20916,0.40099,0.19183,0.79084,0.59901,",
+     "",
+     Match::Contains},
+    {"MethodenBadInput", {"-p", "2", "--methoden", "--csv"}, 2, "", kBadP},
     {"TabelAndMethoden",
      {"--tabel", "--methoden"},
      64,
@@ -225,9 +238,18 @@ const CliCase kCases[] = {
      Match::Contains},
 
     // Wrong usage.
-    {"UnknownOption", {"--foo"}, 64, "", "onbekend argument: --foo\n", Match::Contains},
+    {"UnknownOption",
+     {"--foo"},
+     64,
+     "",
+     "kvt-calc: onbekende optie: --foo\nprobeer 'kvt-calc --help'\n"},
     {"MissingValue", {"-n"}, 64, "", "-n mist een waarde\n", Match::Contains},
-    {"Positional", {"5"}, 64, "", "gebruik: kvt-calc", Match::Contains},
+    {"Positional",
+     {"5"},
+     64,
+     "",
+     "kvt-calc: onverwacht argument: 5 (een bestand hoort bij --batch)\nprobeer 'kvt-calc "
+     "--help'\n"},
     {"UnknownRelatie", {"--relatie", "lte"}, 64, "", "onbekende relatie: lte\n", Match::Contains},
     {"UnknownMethode",
      {"--methode", "normaal"},
@@ -235,10 +257,15 @@ const CliCase kCases[] = {
      "",
      "onbekende methode: normaal\n",
      Match::Contains},
-    {"BatchWithFormOptions", {"--batch", "-n", "5"}, 64, "", "gebruik: kvt-calc", Match::Contains},
+    {"BatchWithFormOptions",
+     {"--batch", "-n", "5"},
+     64,
+     "",
+     "kvt-calc: --batch neemt alle invoer uit de CSV en geen andere opties\n"
+     "probeer 'kvt-calc --help'\n"},
 
     {"Help", {"--help"}, 0, "--batch", "", Match::Contains},
-    {"Version", {"--version"}, 0, "KVT v1.0\n", ""},
+    {"Version", {"--version"}, 0, "kvt-calc (Kansberekening) 1.0\n", "", Match::Contains},
 };
 
 void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }

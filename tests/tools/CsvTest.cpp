@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/kvt-calc/Batch.h"
 #include "tools/kvt-calc/CsvRow.h"
 #include "tools/kvt-calc/CsvWrite.h"
 
@@ -111,6 +112,47 @@ TEST(CsvWrite, PlainCellsStayUnquoted) {
   std::string line;
   AppendCsvCell(line, "n ongeldig");
   EXPECT_EQ(line, "n ongeldig");
+}
+
+}  // namespace
+
+namespace {
+
+// Gives its text a byte at a time and then fails as a read from a broken
+// disk does: the library's file buffer throws there.
+class FailingSource : public std::streambuf {
+ public:
+  explicit FailingSource(std::string Text) : text_(std::move(Text)) {}
+
+ protected:
+  int_type underflow() override {
+    if (at_ == text_.size()) throw std::ios_base::failure("read error");
+    setg(&text_[at_], &text_[at_], &text_[at_] + 1);
+    ++at_;
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string text_;
+  std::size_t at_ = 0;
+};
+
+// The rows read before the failure are all out, whole; the record it cut
+// is dropped and the batch ends with the status for a failed read.
+TEST(RunBatchReadError, RowsBeforeTheFailureStayWhole) {
+  FailingSource source("n,k,p\n20,10,0.5\n20,3,0.5\n20,1");
+  std::istream in(&source);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunBatch(in, out, err), 74);
+  EXPECT_EQ(out.str(), "n,k,p,P,P_precies,methode_gebruikt,fout\n"
+                       "20,10,0.5,0.17620,1.76197052001953125000e-01,binomiaal-formule,\n"
+                       "20,3,0.5,0.00109,1.08718872070312500000e-03,binomiaal-formule,\n");
+  EXPECT_EQ(err.str(), "");
+
+  FailingSource inHeader("n,k");
+  std::istream header(&inHeader);
+  EXPECT_EQ(RunBatch(header, out, err), 74);
+  EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace

@@ -52,8 +52,12 @@ const GrensCase kCases[] = {
      {"-n", "20", "-p", "0.5", "--grens", "k", "--alfa", "0,05"},
      2,
      "",
-     "α ongeldig\n"},
-    {"TheKnownFieldIsValidated", {"-n", "2a", "-p", "0.5", "--grens", "k"}, 2, "", "n ongeldig\n"},
+     "kvt-calc: α ongeldig: α moet tussen 0 en 1 liggen\n"},
+    {"TheKnownFieldIsValidated",
+     {"-n", "2a", "-p", "0.5", "--grens", "k"},
+     2,
+     "",
+     "kvt-calc: n ongeldig: n moet een geheel getal tussen 0 en 99999 zijn\n"},
     {"TheUnknownIsNotRead",
      {"-n", "2a", "-k", "1", "-p", "0.5", "--relatie", "ge", "--grens", "n", "--voorwaarde", "ge",
       "--alfa", ".9"},
@@ -106,7 +110,9 @@ TEST(KvtCalcGrensBatch, OptionalColumnsAddTheBoundary) {
                                              "50,,,0.04,le,poisson-formule,,,k,,\n"
                                              "20,,,0.5,ge,,,,x,,\n"
                                              "20,,,0.5,ge,,,,k,,2\n");
-  EXPECT_EQ(run.Status, 0);
+  // No value found is an answer; a bad grens or alpha is an invalid row.
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_EQ(run.Err, "kvt-calc: 2 van 6 rijen ongeldig\n");
   EXPECT_EQ(run.Out,
             header + ",P,P_precies,methode_gebruikt,fout,grens_waarde,P_grens,P_buur\n" +
                 "20,,,0.5,ge,,,,k,le,0.05,,,binomiaal-formule,,15,0.02069,0.05766\n"
@@ -124,8 +130,8 @@ TEST(KvtCalcGrensBatch, ColumnsByNameWithSemicolons) {
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out,
             "grens;n;p;relatie;P;P_precies;methode_gebruikt;fout;grens_waarde;P_grens;P_buur\n"
-            "k;20;0.5;ge;;;binomiaal-formule;;15;0.02069;0.05766\n"
-            ";20;0.5;ge;1.00000;1.00000000000000000000e+00;binomiaal-formule;;;;\n");
+            "k;20;0.5;ge;;;binomiaal-formule;;15;0,02069;0,05766\n"
+            ";20;0.5;ge;1,00000;1,00000000000000000000e+00;binomiaal-formule;;;;\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -42,7 +43,7 @@ class TempFile {
 }  // namespace
 
 ProgramRun RunProgram(const std::string& Path, const std::vector<std::string>& Args,
-                      const std::string& Stdin) {
+                      const std::string& Stdin, const ProgramIo& Io) {
   TempFile in, out, err;
   in.Write(Stdin);
   std::vector<char*> argv;
@@ -50,19 +51,32 @@ ProgramRun RunProgram(const std::string& Path, const std::vector<std::string>& A
   for (const std::string& a : Args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
+  int pipeFds[2] = {-1, -1};
+  if (Io.OutReaderGone && pipe(pipeFds) == 0) close(pipeFds[0]);
+
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
-    dup2(in.Fd(), 0);
-    dup2(out.Fd(), 1);
+    if (Io.InClosed)
+      close(0);
+    else
+      dup2(Io.InPath ? open(Io.InPath, O_RDONLY) : in.Fd(), 0);
+    if (Io.OutClosed)
+      close(1);
+    else
+      dup2(Io.OutReaderGone ? pipeFds[1] : Io.OutPath ? open(Io.OutPath, O_WRONLY) : out.Fd(), 1);
     dup2(err.Fd(), 2);
+    signal(SIGPIPE, Io.IgnoreSigpipe ? SIG_IGN : SIG_DFL);
     execv(Path.c_str(), argv.data());
     _exit(127);
   }
+  if (pipeFds[1] >= 0) close(pipeFds[1]);
   ProgramRun run;
   int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-    run.Status = WEXITSTATUS(status);
+  if (pid > 0 && waitpid(pid, &status, 0) == pid) {
+    if (WIFEXITED(status)) run.Status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.Signal = WTERMSIG(status);
+  }
   run.Out = out.Read();
   run.Err = err.Read();
   return run;

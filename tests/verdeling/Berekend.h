@@ -4,6 +4,7 @@
 
 #include "core/Berekening.h"
 #include "core/T_MainWindow.h"
+#include "form/LeesFormulier.h"
 #include "resources/ResourceIds.h"
 
 struct Formulier {
@@ -27,7 +28,8 @@ inline T_Berekening Berekend(const Formulier& F) {
                        .p = F.p,
                        .OptOnafh = F.OptOnafh,
                        .Oper = F.Oper,
-                       .Meth = F.Meth};
+                       .Meth = F.Meth,
+                       .NGelezen = LeestN(F.OptOnafh, F.Meth)};
   T_MainWindow w(nullptr, DLG_MAINWIN);
   NaarRecord(b, w);
   w.BerekenMet(F.Meth);

@@ -1,6 +1,7 @@
 // Random computed forms (fixed seed), sizes and p over their whole ranges:
 // the content holds k, every value is finite, no text shows INF or NAN,
-// and the table's columns at k agree with the summing methods.
+// the chart is drawn with finite coordinates only and has its ticks, and
+// the table's columns at k agree with the summing methods.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,9 +9,47 @@
 #include <string>
 
 #include "tests/verdeling/Berekend.h"
+#include "verdeling/Grafiek.h"
 #include "verdeling/Inhoud.h"
 
 namespace {
+
+// A surface that measures every character 7 pixels wide and keeps the
+// texts drawn, the count of lines, and whether any coordinate was not
+// finite.
+class TCheckingSurface final : public T_Tekenaar {
+ public:
+  double Hoogte(bool) const override { return 15; }
+  double Regelafstand(bool) const override { return 16; }
+  double Breedte(std::string_view Tekst, bool) const override { return 7.0 * Tekst.size(); }
+  void Rechthoek(const T_Rechthoek& R, T_Kleur) override { Check({R.x, R.y, R.breedte, R.hoogte}); }
+  void Veelhoek(const std::vector<T_Xy>& P, T_Kleur) override { Check(P); }
+  void Lijn(T_Xy Van, T_Xy Tot, T_Kleur, double) override {
+    Check({Van, Tot});
+    ++lines;
+  }
+  void Kromme(const std::vector<T_Xy>& P, T_Kleur, double) override { Check(P); }
+  void Tekst(const T_Rechthoek& R, unsigned, const std::string& Tekst, bool, T_Kleur,
+             bool) override {
+    Check({R.x, R.y, R.breedte, R.hoogte});
+    texts += Tekst + "\n";
+  }
+  void Knip(const T_Rechthoek* R) override {
+    if (R) Check({R->x, R->y, R->breedte, R->hoogte});
+  }
+
+  std::string texts;
+  int lines = 0;
+  bool finite = true;
+
+ private:
+  void Check(std::initializer_list<double> V) {
+    for (double v : V) finite = finite && std::isfinite(v);
+  }
+  void Check(const std::vector<T_Xy>& P) {
+    for (const T_Xy& p : P) Check({p.x, p.y});
+  }
+};
 
 constexpr int kForms = 400;
 
@@ -37,14 +76,17 @@ std::string Fout(const Formulier& F) {
     if (!std::isfinite(pt.y)) return "curve not finite";
   std::string tekst = c.methoden.regel;
   for (const std::string& t : c.titel) tekst += t;
-  for (const std::string& t : c.xAs.teksten) tekst += t;
-  for (const std::string& t : c.yAs.teksten) tekst += t;
+  TCheckingSurface chart;
+  TekenGrafiek(chart, {0, 0, 640, 400}, c);
+  tekst += chart.texts;
   for (const T_MethodeRij& r : c.methoden.rijen) {
     for (const std::string& t : r.tekst) tekst += t;
     tekst += r.verschilTekst;
   }
   if (!Leesbaar(tekst)) return "text with INF or NAN";
-  if (c.yAs.waarden.size() < 2 || c.xAs.waarden.empty()) return "too few ticks";
+  if (!chart.finite) return "chart drawn at a coordinate that is not finite";
+  // Two axes, at least two ticks on y and one on x.
+  if (chart.lines < 5) return "too few ticks";
 
   if (F.Meth == id_BinomiaalNormaal || F.Meth == id_PoissonNormaal) return "";
   const T_Tabelregel& r = c.tabel[c.rijVanK];

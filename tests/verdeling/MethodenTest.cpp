@@ -1,71 +1,142 @@
-// The tab "Methoden": every cell what the method routine gives, the
-// reference and the differences, and the rule of "Zoek methode" at the
-// boundaries of its rules of thumb.
+// The tab "Methoden": every cell what "Bereken kans" gives with that
+// method, the reference and the differences, N as the form read it, and the rule of "Zoek methode"
+// at the boundaries of its rules of thumb.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/T_VerdelingWindow.h"
 #include "core/KiesMethode.h"
+#include "form/FieldText.h"
+#include "form/FillDlgBuf.h"
+#include "form/T_MainDlgBuf.h"
+#include "platform/MessageBox.h"
 #include "tests/verdeling/Berekend.h"
 #include "verdeling/Methoden.h"
 #include "verdeling/Regel.h"
 
 namespace {
 
+// The main form as the user fills it in.
+struct Invoer {
+  T_Meth Meth;
+  T_Oper Oper;
+  const char *n, *Npop, *k, *p;
+  bool OptOnafh = true;
+  bool OptZoek = false;
+};
+
+// "Bereken kans" pressed on a fresh main window with this form; the window
+// keeps the record that its "Verdeling" window's object got.
+class Formulier {
+ public:
+  explicit Formulier(const Invoer& I) {
+    EXPECT_TRUE(FillDlgBuf(w_.DlgBuf(), {.n = I.n,
+                                         .Npop = I.Npop,
+                                         .k = I.k,
+                                         .p = I.p,
+                                         .Oper = I.Oper,
+                                         .Meth = I.Meth,
+                                         .OptOnafh = I.OptOnafh,
+                                         .OptZoek = I.OptZoek}));
+    TMessage msg;
+    w_.IDBereken(msg);
+    EXPECT_TRUE(capture_.Shown.empty()) << capture_.Shown.front().Text;
+  }
+  const T_Berekening& Venster() const { return w_.Verdeling->Berekening(); }
+  std::string_view Str_kans() { return FieldText(w_.DlgBuf().Str_kans); }
+
+ private:
+  TMessageBoxCapture capture_;
+  T_MainWindow w_{nullptr, DLG_MAINWIN};
+};
+
 struct GridCase {
   const char* what;
-  Formulier f;
+  Invoer f;
   T_Meth referentie;
   bool hyperBeschikbaar;
 };
 
 const GridCase kGrids[] = {
-    {"independent", {id_BinomiaalFormule, id_LE, 100, 0, 30, 0.3L}, id_BinomiaalFormule, false},
+    {"independent",
+     {id_BinomiaalFormule, id_LE, "100", "0", "30", "0.3"},
+     id_BinomiaalFormule,
+     false},
     {"dependent",
-     {id_BinomiaalNormaal, id_GE, 50, 400, 20, 0.3L, false},
+     {id_BinomiaalNormaal, id_GE, "50", "400", "20", "0.3", false},
      id_Hypergeometrisch,
      true},
     {"independent, hypergeometric by hand",
-     {id_Hypergeometrisch, id_EQ, 5, 20, 1, 0.25L},
+     {id_Hypergeometrisch, id_EQ, "5", "20", "1", "0.25"},
      id_BinomiaalFormule,
      true},
-    {"empty ranges", {id_PoissonFormule, id_GT, 12, 0, 12, 0.5L}, id_BinomiaalFormule, false},
-    {"start record", {id_BinomiaalFormule, id_EQ, 0, 0, 0, 0}, id_BinomiaalFormule, false},
+    {"empty ranges",
+     {id_PoissonFormule, id_GT, "12", "0", "12", "0.5"},
+     id_BinomiaalFormule,
+     false},
+    {"start record", {id_BinomiaalFormule, id_EQ, "0", "0", "0", "0"}, id_BinomiaalFormule, false},
 };
 
-TEST(Methoden, EveryCellIsWhatTheMethodGives) {
+// Each cell against the method run through "Bereken kans" with that method
+// and relation selected on the same form.
+TEST(Methoden, EveryCellIsWhatBerekenKansGivesForThatMethod) {
   for (const GridCase& c : kGrids) {
-    const T_Berekening b = Berekend(c.f);
+    SCOPED_TRACE(c.what);
+    const T_Berekening b = Formulier(c.f).Venster();
     const T_Methoden m = Methoden(b);
-    EXPECT_EQ(int(m.referentie), int(c.referentie)) << c.what;
+    EXPECT_EQ(int(m.referentie), int(c.referentie));
     EXPECT_STREQ(m.relaties[0], "P(x  <  k)");
     EXPECT_STREQ(m.relaties[4], "P(x  >  k)");
     for (int i = 0; i < C_AantalMethoden; ++i) {
       const T_MethodeRij& r = m.rijen[std::size_t(i)];
-      ASSERT_EQ(int(r.Meth), id_BinomiaalFormule + i) << c.what;
-      EXPECT_EQ(r.gebruikt, r.Meth == c.f.Meth) << c.what;
+      ASSERT_EQ(int(r.Meth), id_BinomiaalFormule + i);
+      EXPECT_EQ(r.gebruikt, r.Meth == c.f.Meth);
       if (r.Meth == id_Hypergeometrisch && !c.hyperBeschikbaar) {
-        EXPECT_FALSE(r.beschikbaar) << c.what;
-        EXPECT_FALSE(r.reden.empty()) << c.what;
-        EXPECT_EQ(r.tekst[2], "—") << c.what;
-        EXPECT_EQ(r.verschilTekst, "—") << c.what;
+        EXPECT_FALSE(r.beschikbaar);
+        EXPECT_FALSE(r.reden.empty());
+        EXPECT_EQ(r.tekst[2], "—");
+        EXPECT_EQ(r.verschilTekst, "—");
         continue;
       }
-      ASSERT_TRUE(r.beschikbaar) << c.what;
+      ASSERT_TRUE(r.beschikbaar) << r.naam;
       for (int o = id_LT; o <= id_GT; ++o) {
-        Formulier f = c.f;
+        Invoer f = c.f;
         f.Meth = r.Meth;
         f.Oper = T_Oper(o);
-        const Extended kans = Berekend(f).kans;
-        EXPECT_EQ(r.kans[std::size_t(o - id_LT)], kans) << c.what << " " << r.naam << " " << o;
+        Formulier form(f);
+        EXPECT_EQ(r.kans[std::size_t(o - id_LT)], form.Venster().kans) << r.naam << " " << o;
+        EXPECT_EQ(r.tekst[std::size_t(o - id_LT)], form.Str_kans()) << r.naam << " " << o;
       }
       const std::size_t o = std::size_t(c.f.Oper - id_LT);
-      EXPECT_EQ(r.verschil, r.kans[o] - Rij(m, m.referentie).kans[o]) << c.what;
+      EXPECT_EQ(r.verschil, r.kans[o] - Rij(m, m.referentie).kans[o]);
     }
     // The form's own P is the used method's cell.
-    EXPECT_EQ(Rij(m, c.f.Meth).kans[std::size_t(c.f.Oper - id_LT)], b.kans) << c.what;
-    EXPECT_EQ(Rij(m, m.referentie).verschilTekst, "0.00000") << c.what;
+    EXPECT_EQ(Rij(m, c.f.Meth).kans[std::size_t(c.f.Oper - id_LT)], b.kans);
+    EXPECT_EQ(Rij(m, m.referentie).verschilTekst, "0.00000");
   }
+}
+
+// "Zoek methode" takes the binomial formula for n = 20, p = 0.3, but the
+// form has read N for the hypergeometric method it has selected: the tab
+// gives that method's P, as kvt-calc --methoden does. The reference is the
+// exact fraction of sum C(30, i) C(70, 20 - i) / C(100, 20) for i <= 5.
+TEST(Methoden, NReadForTheSelectedMethodAlsoWhenZoekMethodeTakesAnother) {
+  const T_Berekening b =
+      Formulier({id_Hypergeometrisch, id_LE, "20", "100", "5", "0.3", true, true}).Venster();
+  EXPECT_EQ(int(b.Meth), id_BinomiaalFormule);
+  EXPECT_TRUE(b.NGelezen);
+  const T_Methoden m = Methoden(b);
+  const T_MethodeRij& r = Rij(m, id_Hypergeometrisch);
+  ASSERT_TRUE(r.beschikbaar);
+  EXPECT_EQ(r.tekst[id_LE - id_LT], "0.40099");
+  EXPECT_NEAR(double(r.kans[id_LE - id_LT]), 0.40098879325485259351, 1e-15);
+
+  // The same form without the hypergeometric method selected reads no N.
+  const T_Berekening zonderN =
+      Formulier({id_PoissonFormule, id_LE, "20", "100", "5", "0.3", true, true}).Venster();
+  EXPECT_FALSE(zonderN.NGelezen);
+  EXPECT_FALSE(Rij(Methoden(zonderN), id_Hypergeometrisch).beschikbaar);
 }
 
 TEST(Methoden, MarksTheMethodZoekMethodePicks) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "tools/kvt-calc/Grafiek.h"
 #include "tools/kvt-calc/GrensArgs.h"
 #include "tools/kvt-calc/Names.h"
 #include "tools/kvt-calc/VerdelingArgs.h"
@@ -17,30 +18,51 @@ bool Choose(std::string_view Name, std::optional<T>& Field, Lookup Find, const c
   return Field.has_value();
 }
 
-// The arguments one after the other. An option's value is the next
+// The arguments one after the other. A long option may carry its value
+// after '=' ("--alfa=0.01"); otherwise an option's value is the next
 // argument, whatever it looks like, so that "-p -0.1" types "-0.1".
 class ArgList {
  public:
   ArgList(int argc, const char* const* argv) : argc_(argc), argv_(argv) {}
 
+  // The next argument; a long option without its "=value".
   bool Next(std::string_view& Arg) {
     if (i_ + 1 >= argc_) return false;
     Arg = argv_[++i_];
+    inline_.reset();
+    if (Arg.starts_with("--"))
+      if (const std::size_t eq = Arg.find('='); eq != std::string_view::npos) {
+        inline_ = Arg.substr(eq + 1);
+        Arg = Arg.substr(0, eq);
+      }
     return true;
   }
 
+  // The argument as it was given, "=value" and all.
+  std::string_view Whole() const { return argv_[i_]; }
+
   bool Value(std::string_view Option, std::string_view& Value, std::string& Error) {
-    if (!Next(Value)) {
+    if (inline_) {
+      Value = *inline_;
+      inline_.reset();
+      return true;
+    }
+    if (i_ + 1 >= argc_) {
       Error = "optie " + std::string(Option) + " mist een waarde";
       return false;
     }
+    Value = argv_[++i_];
     return true;
   }
+
+  // An option that takes no value was given one.
+  bool HasUnusedValue() const { return inline_.has_value(); }
 
  private:
   int argc_;
   const char* const* argv_;
   int i_ = 0;
+  std::optional<std::string_view> inline_;
 };
 
 enum class Read { Taken, NotMine, Failed };
@@ -82,34 +104,67 @@ bool ReadRunOption(std::string_view Arg, Options& Opts) {
     Opts.Methoden = true;
   else if (Arg == "--csv")
     Opts.Csv = true;
+  else if (Arg == "--help" || Arg == "-h")
+    Opts.Help = true;
+  else if (Arg == "--version" || Arg == "-V")
+    Opts.Version = true;
   else
     return false;
   return true;
 }
 
-}  // namespace
+// An argument that is no option: the batch's file, "-" for stdin.
+bool IsOperand(std::string_view Arg) { return Arg == "-" || !Arg.starts_with('-'); }
 
-bool ParseArgs(int argc, const char* const* argv, Options& Opts, std::string& Error) {
-  ArgList args(argc, argv);
-  bool formGiven = false;  // a field, selection or option of the form
-  std::string_view arg;
-  while (args.Next(arg)) {
-    if (arg == "--help" || arg == "--version") {
-      (arg == "--help" ? Opts.Help : Opts.Version) = true;
-      return true;
-    }
-    const GrensArg grens = ReadGrensOption(
-        arg, [&](std::string_view& v) { return args.Value(arg, v, Error); }, Opts.Grens, Error);
-    if (grens == GrensArg::Failed) return false;
-    if (grens == GrensArg::Taken) continue;
-    const Read form = ReadFormOption(arg, args, Opts.Input, Error);
-    if (form == Read::Failed) return false;
-    if (form == Read::Taken) {
-      formGiven = true;
-    } else if (!ReadRunOption(arg, Opts)) {
-      Error = "onbekend argument: " + std::string(arg);
-      return false;
-    }
+// The batch's file; one at most.
+bool AddOperand(std::string_view File, Options& Opts, std::string& Error) {
+  if (Opts.BatchFile) {
+    Error = "meer dan één bestand: " + *Opts.BatchFile + " en " + std::string(File);
+    return false;
+  }
+  Opts.BatchFile = std::string(File);
+  return true;
+}
+
+// Reads one option; false, with Error, on wrong usage.
+bool ReadOption(std::string_view Arg, ArgList& Args, Options& Opts, bool& FormGiven,
+                std::string& Error) {
+  const GrensArg grens = ReadGrensOption(
+      Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Grens, Error);
+  if (grens != GrensArg::NotMine) return grens == GrensArg::Taken;
+  if (Arg == "--grafiek") {
+    std::string_view file;
+    if (!Args.Value(Arg, file, Error)) return false;
+    Opts.GrafiekGegeven = true;
+    Opts.Grafiek = std::string(file);
+    return true;
+  }
+  const Read form = ReadFormOption(Arg, Args, Opts.Input, Error);
+  if (form == Read::Failed) return false;
+  if (form == Read::Taken)
+    FormGiven = true;
+  else if (!ReadRunOption(Arg, Opts)) {
+    Error = "onbekende optie: " + std::string(Args.Whole());
+    return false;
+  }
+  // "--batch=FILE" names the file as the operand does.
+  if (Arg == "--batch" && Args.HasUnusedValue()) {
+    std::string_view file;
+    Args.Value(Arg, file, Error);
+    return AddOperand(file, Opts, Error);
+  }
+  if (Args.HasUnusedValue()) {
+    Error = "optie " + std::string(Arg) + " neemt geen waarde";
+    return false;
+  }
+  return true;
+}
+
+// The options that do not go together, once all are read.
+bool CheckCombination(const Options& Opts, bool FormGiven, std::string& Error) {
+  if (Opts.BatchFile && !Opts.Batch) {
+    Error = "onverwacht argument: " + *Opts.BatchFile + " (een bestand hoort bij --batch)";
+    return false;
   }
   if (const std::string conflict =
           GrensConflict(Opts.Grens, Opts.Batch, Opts.Alle || Opts.Tabel || Opts.Methoden);
@@ -119,9 +174,35 @@ bool ParseArgs(int argc, const char* const* argv, Options& Opts, std::string& Er
   }
   // The batch takes every input from its CSV.
   if (Opts.Batch &&
-      (formGiven || Opts.Precies || Opts.Alle || Opts.Tabel || Opts.Methoden || Opts.Csv)) {
+      (FormGiven || Opts.Precies || Opts.Alle || Opts.Tabel || Opts.Methoden || Opts.Csv)) {
     Error = "--batch neemt alle invoer uit de CSV en geen andere opties";
     return false;
   }
-  return CheckVerdelingOptions(Opts, Error);
+  return CheckGrafiekOption(Opts, Error) && CheckVerdelingOptions(Opts, Error);
+}
+
+}  // namespace
+
+bool ParseArgs(int argc, const char* const* argv, Options& Opts, std::string& Error) {
+  ArgList args(argc, argv);
+  bool formGiven = false;  // a field, selection or option of the form
+  bool options = true;     // before "--"
+  std::string firstError;
+  std::string_view arg;
+  while (args.Next(arg)) {
+    if (options && args.Whole() == "--") {
+      options = false;
+      continue;
+    }
+    std::string error;
+    const bool read = !options || IsOperand(args.Whole())
+                          ? AddOperand(args.Whole(), Opts, error)
+                          : ReadOption(arg, args, Opts, formGiven, error);
+    if (!read && firstError.empty()) firstError = error;
+  }
+  // --help and --version win wherever they stand, over any wrong usage.
+  if (Opts.Help || Opts.Version) return true;
+  if (firstError.empty()) CheckCombination(Opts, formGiven, firstError);
+  Error = firstError;
+  return Error.empty();
 }

@@ -1,6 +1,7 @@
 // The command line of kvt-calc.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "tools/kvt-calc/Form.h"
@@ -8,17 +9,25 @@
 
 struct Options {
   FormInput Input;
-  GrensOptions Grens;     // --grens, --voorwaarde, --alfa
-  bool Precies = false;   // also P to 21 significant digits
-  bool Alle = false;      // every relation
-  bool Batch = false;     // CSV on stdin
+  GrensOptions Grens;    // --grens, --voorwaarde, --alfa
+  bool Precies = false;  // also P to 21 significant digits
+  bool Alle = false;     // every relation
+  bool Batch = false;    // CSV in, CSV out
+  // The batch's file operand as given; "-" or none: standard input.
+  std::optional<std::string> BatchFile;
   bool Tabel = false;     // the table of the distribution as CSV
   bool Methoden = false;  // every method side by side
   bool Csv = false;       // --methoden as CSV
+  // --grafiek FILE: the chart as SVG into FILE.
+  bool GrafiekGegeven = false;
+  std::string Grafiek;
   bool Help = false;
   bool Version = false;
 };
 
-// Reads argv[1..argc-1] into Opts. --help and --version end the reading.
-// On wrong usage returns false with the reason in Error.
+// Reads argv[1..argc-1] into Opts: options in any order, a long option's
+// value also after '=', "--" before operands, one operand (the batch's
+// file). True with Help or Version set when either is anywhere on the
+// line, whatever else is there; otherwise false on wrong usage, with the
+// first reason in Error.
 bool ParseArgs(int argc, const char* const* argv, Options& Opts, std::string& Error);

@@ -5,21 +5,26 @@
 #include "tools/kvt-calc/BatchHeader.h"
 #include "tools/kvt-calc/BatchRow.h"
 #include "tools/kvt-calc/CsvRow.h"
+#include "tools/kvt-calc/Status.h"
 
 namespace {
-
-constexpr std::size_t kBlockBytes = 64 * 1024;
 
 // An empty line carries no record.
 bool IsEmpty(const CsvRow& Row) {
   return !Row.Malformed && Row.Cells.size() == 1 && Row.Cells[0].empty();
 }
 
-// Reads rows until one that is not empty; false at the end of input.
+// Reads rows until one that is not empty; false at the end of input or on
+// a read error.
 bool NextRow(std::istream& In, CsvRow& Row, char Separator) {
   while (ReadCsvRow(In, Row, C_MaxCsvRowBytes, Separator))
     if (!IsEmpty(Row)) return true;
   return false;
+}
+
+bool Write(std::ostream& Out, const std::string& Text) {
+  Out.write(Text.data(), std::streamsize(Text.size()));
+  return bool(Out);
 }
 
 }  // namespace
@@ -28,21 +33,26 @@ int RunBatch(std::istream& In, std::ostream& Out, std::ostream& Err) {
   BatchLayout layout;
   std::string error;
   if (!ReadBatchHeader(In, layout, error)) {
+    if (In.bad()) return C_StatusIo;
     Err << "kvt-calc: " << error << '\n';
-    return 64;
+    return C_StatusGebruik;
   }
 
-  std::string block;
-  AppendBatchHeader(layout, block);
+  std::string line;
+  AppendBatchHeader(layout, line);
+  if (!Write(Out, line)) return C_StatusIo;
   CsvRow row;
+  long rows = 0, invalid = 0;
   while (NextRow(In, row, layout.RowSeparator())) {
-    AppendBatchRow(row, layout, block);
-    if (block.size() >= kBlockBytes) {
-      Out.write(block.data(), std::streamsize(block.size()));
-      block.clear();
-    }
+    line.clear();
+    ++rows;
+    if (!AppendBatchRow(row, layout, line)) ++invalid;
+    // Nobody takes the output any more: stop computing.
+    if (!Write(Out, line)) return C_StatusIo;
   }
-  Out.write(block.data(), std::streamsize(block.size()));
-  Out.flush();
-  return 0;
+  if (!Out.flush()) return C_StatusIo;
+  if (In.bad()) return C_StatusIo;
+  if (invalid == 0) return C_StatusGoed;
+  Err << "kvt-calc: " << invalid << " van " << rows << " rijen ongeldig\n";
+  return C_StatusOngeldig;
 }

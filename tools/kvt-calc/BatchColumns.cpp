@@ -34,17 +34,17 @@ constexpr char kOnafhOngeldig[] = "onafhankelijk ongeldig";
 constexpr char kZoekOngeldig[] = "zoek ongeldig";
 
 const BatchColumn kColumns[] = {
-    {"n", ReadText<&FormInput::n>},
-    {"N", ReadText<&FormInput::Npop>},
-    {"k", ReadText<&FormInput::k>},
-    {"p", ReadText<&FormInput::p>},
+    {"n", ReadText<&FormInput::n>, true},
+    {"N", ReadText<&FormInput::Npop>, true},
+    {"k", ReadText<&FormInput::k>, true},
+    {"p", ReadText<&FormInput::p>, true},
     {"relatie", ReadChoice<T_Oper, &FormInput::Oper, RelatieCode, kRelatieOngeldig>},
     {"methode", ReadChoice<T_Meth, &FormInput::Meth, MethodeCode, kMethodeOngeldig>},
     {"onafhankelijk", ReadChoice<bool, &FormInput::OptOnafh, Flag, kOnafhOngeldig>},
     {"zoek", ReadChoice<bool, &FormInput::OptZoek, Flag, kZoekOngeldig>},
     {"grens", ReadGrensCell},
     {"voorwaarde", ReadVoorwaardeCell},
-    {"alfa", ReadAlfaCell},
+    {"alfa", ReadAlfaCell, true},
 };
 
 }  // namespace

@@ -20,6 +20,9 @@ struct BatchColumn {
   // Reads a cell that is not empty into Input; the row's message when the
   // cell is bad, otherwise nullptr. An empty cell keeps the start value.
   const char* (*Read)(const std::string& Cell, BatchInput& Input);
+  // The cell is a number typed into a field: in a ';' file its ',' is the
+  // decimal sign and is read as the point.
+  bool Number = false;
 };
 
 // Every input column, in the order in which a row's cells are read: the

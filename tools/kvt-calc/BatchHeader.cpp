@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string_view>
 
@@ -32,7 +33,10 @@ bool MakeBatchLayout(const std::vector<std::string>& Names, char Separator, Batc
                      std::string& Error) {
   Layout = BatchLayout();
   Layout.Separator = Separator;
-  for (const std::string& name : Names) {
+  std::size_t named = Names.size();
+  while (named > 1 && Names[named - 1].empty()) --named;
+  Layout.EmptyAfter = Names.size() - named;
+  for (const std::string& name : std::span(Names).first(named)) {
     const BatchColumn* column = FindColumn(name);
     if (!column) {
       Error = "onbekende kolom \"" + name + "\" in de kopregel" + Known();

@@ -16,15 +16,18 @@ struct BatchLayout {
   bool SplitRows = true;
   // The column of each cell of a row, in the file's order.
   std::vector<const BatchColumn*> Columns;
+  // Empty names after the last column, as spreadsheets export them: a row
+  // may have as many cells more, all empty.
+  std::size_t EmptyAfter = 0;
 
   // The separator to read rows with.
   char RowSeparator() const { return SplitRows ? Separator : '\n'; }
 };
 
 // The layout for a header of these names, each the name of a column at
-// most once, and voorwaarde or alfa only with grens; false, with Error
-// naming the first unknown or repeated name or the column without grens,
-// otherwise.
+// most once (empty names at the end are left out, unless all are empty), and voorwaarde or alfa
+// only with grens; false, with Error naming the first unknown or repeated name or the column
+// without grens, otherwise.
 bool MakeBatchLayout(const std::vector<std::string>& Names, char Separator, BatchLayout& Layout,
                      std::string& Error);
 

@@ -1,11 +1,22 @@
 #include "tools/kvt-calc/BatchRow.h"
 
+#include <algorithm>
+
 #include "tools/kvt-calc/CsvWrite.h"
 #include "tools/kvt-calc/Form.h"
 #include "tools/kvt-calc/Names.h"
 #include "tools/kvt-calc/Precies.h"
 
 namespace {
+
+// A number cell of a ';' file with its decimal comma as the point, before
+// the form reads it; every other cell as it is.
+std::string CellText(const std::string& Cell, const BatchColumn& Column, char Separator) {
+  if (!Column.Number || Separator != ';') return Cell;
+  std::string text = Cell;
+  std::replace(text.begin(), text.end(), ',', '.');
+  return text;
+}
 
 // Reads a well-formed row of the header's cells into Input, the cells in
 // the order of the column table; the message of the first bad cell, or
@@ -14,37 +25,52 @@ const char* ReadRow(const CsvRow& Row, const BatchLayout& Layout, BatchInput& In
   for (const BatchColumn& column : C_BatchColumns)
     for (std::size_t i = 0; i < Layout.Columns.size(); ++i)
       if (Layout.Columns[i] == &column && !Row.Cells[i].empty())
-        if (const char* message = column.Read(Row.Cells[i], Input)) return message;
+        if (const char* message =
+                column.Read(CellText(Row.Cells[i], column, Layout.Separator), Input))
+          return message;
   return nullptr;
 }
 
-// P, P_precies, methode_gebruikt and fout; true when a search ran and
-// wrote grens_waarde, P_grens and P_buur too.
-bool AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& Out) {
+// The row has a cell for each column, and at most the header's empty
+// columns more, all empty.
+bool CellCountFits(const CsvRow& Row, const BatchLayout& Layout) {
+  const std::size_t named = Layout.Columns.size();
+  if (Row.Cells.size() < named || Row.Cells.size() > named + Layout.EmptyAfter) return false;
+  return std::all_of(Row.Cells.begin() + std::ptrdiff_t(named), Row.Cells.end(),
+                     [](const std::string& c) { return c.empty(); });
+}
+
+enum class Outcome { Computed, Searched, Invalid };
+
+// P, P_precies, methode_gebruikt and fout; with a search also
+// grens_waarde, P_grens and P_buur.
+Outcome AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& Out) {
   const char sep = Layout.Separator;
   const char* message = nullptr;
   BatchInput input;
   if (Row.Malformed)
     message = "regel ongeldig";
-  else if (Row.Cells.size() != Layout.Columns.size())
+  else if (!CellCountFits(Row, Layout))
     message = "aantal kolommen ongeldig";
   else
     message = ReadRow(Row, Layout, input);
 
-  if (!message && input.Grens.Onbekend) {
-    AppendGrensResult(input.Form, input.Grens, sep, Out);
-    return true;
-  }
+  if (!message && input.Grens.Onbekend)
+    return AppendGrensResult(input.Form, input.Grens, sep, Out) ? Outcome::Searched
+                                                                : Outcome::Invalid;
   const FormResult r = message ? FormResult{} : RunForm(input.Form);
   if (message || !r.Ok) {
     Out.append(3, sep);
     AppendCsvCell(Out, message ? message : r.Message, sep);
-    return false;
+    if (HasGrensColumns(Layout)) Out.append(3, sep);
+    return Outcome::Invalid;
   }
-  AppendCsvCell(Out, r.Str_kans, sep);
-  Out.append(1, sep).append(PreciesText(r.kans));
+  AppendCsvNumber(Out, r.Str_kans, sep);
+  Out.append(1, sep);
+  AppendCsvNumber(Out, PreciesText(r.kans), sep);
   Out.append(1, sep).append(MethodeNaam(r.Meth)).append(1, sep);
-  return false;
+  if (HasGrensColumns(Layout)) Out.append(3, sep);
+  return Outcome::Computed;
 }
 
 }  // namespace
@@ -63,12 +89,12 @@ void AppendBatchHeader(const BatchLayout& Layout, std::string& Out) {
   Out.push_back('\n');
 }
 
-void AppendBatchRow(const CsvRow& Row, const BatchLayout& Layout, std::string& Out) {
+bool AppendBatchRow(const CsvRow& Row, const BatchLayout& Layout, std::string& Out) {
   for (std::size_t i = 0; i < Layout.Columns.size(); ++i) {
     if (i < Row.Cells.size()) AppendCsvCell(Out, Row.Cells[i], Layout.Separator);
     Out.push_back(Layout.Separator);
   }
-  // The grens columns stay empty where no search ran.
-  if (!AppendResult(Row, Layout, Out) && HasGrensColumns(Layout)) Out.append(3, Layout.Separator);
+  const bool valid = AppendResult(Row, Layout, Out) != Outcome::Invalid;
   Out.push_back('\n');
+  return valid;
 }

@@ -16,5 +16,9 @@ void AppendBatchHeader(const BatchLayout& Layout, std::string& Out);
 // cells as given (missing ones empty, extra ones dropped), then P,
 // P_precies, methode_gebruikt and fout, and the grens columns where the
 // header has them. A row that cannot be computed gets its message in fout
-// and the P columns empty; a row with a grens cell runs the search.
-void AppendBatchRow(const CsvRow& Row, const BatchLayout& Layout, std::string& Out);
+// and the P columns empty; a row with a grens cell runs the search. In a
+// ';' file the number cells are read with ',' as the decimal point and
+// the P columns are written with a decimal comma. False when the row was
+// not valid (its message is in fout); a search that finds no value is a
+// valid row.
+bool AppendBatchRow(const CsvRow& Row, const BatchLayout& Layout, std::string& Out);

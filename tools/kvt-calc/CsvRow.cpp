@@ -108,9 +108,19 @@ bool EndsLine(char c, std::streambuf& Sb) {
   return true;
 }
 
-}  // namespace
+// A stream buffer throws on a failed read (the library's file buffer
+// does): the stream goes bad and the record read so far is dropped.
+template <class Read>
+bool CatchReadError(std::istream& In, Read ReadRecord) {
+  try {
+    return ReadRecord();
+  } catch (...) {
+    In.setstate(std::ios::badbit);
+    return false;
+  }
+}
 
-bool ReadCsvRow(std::istream& In, CsvRow& Row, std::size_t MaxBytes, char Separator) {
+bool ReadRecord(std::istream& In, CsvRow& Row, std::size_t MaxBytes, char Separator) {
   std::streambuf* sb = In.rdbuf();
   Row.Cells.clear();
   Row.Malformed = false;
@@ -135,7 +145,7 @@ bool ReadCsvRow(std::istream& In, CsvRow& Row, std::size_t MaxBytes, char Separa
   }
 }
 
-bool ReadCsvLine(std::istream& In, std::string& Line, bool& Cut, std::size_t MaxBytes) {
+bool ReadLine(std::istream& In, std::string& Line, bool& Cut, std::size_t MaxBytes) {
   std::streambuf* sb = In.rdbuf();
   Line.clear();
   Cut = false;
@@ -156,4 +166,19 @@ bool ReadCsvLine(std::istream& In, std::string& Line, bool& Cut, std::size_t Max
     else
       Cut = true;
   }
+}
+
+}  // namespace
+
+bool ReadCsvRow(std::istream& In, CsvRow& Row, std::size_t MaxBytes, char Separator) {
+  if (CatchReadError(In, [&] { return ReadRecord(In, Row, MaxBytes, Separator); })) return true;
+  Row.Cells.clear();
+  Row.Malformed = false;
+  return false;
+}
+
+bool ReadCsvLine(std::istream& In, std::string& Line, bool& Cut, std::size_t MaxBytes) {
+  if (CatchReadError(In, [&] { return ReadLine(In, Line, Cut, MaxBytes); })) return true;
+  Line.clear();
+  return false;
 }

@@ -25,14 +25,15 @@ struct CsvRow {
 // followed by the separator or the record's end. A quote inside an
 // unquoted cell, text after a closing quote and a quote still open at the
 // end of input make the record malformed. Returns false, with Row empty,
-// only when the input held no further byte. A Separator of '\n' reads
+// when the input held no further byte, or when a read failed: In is then
+// bad and the record it cut is dropped. A Separator of '\n' reads
 // each record as one cell.
 bool ReadCsvRow(std::istream& In, CsvRow& Row, std::size_t MaxBytes = C_MaxCsvRowBytes,
                 char Separator = ',');
 
 // Reads the next line as it is, quotes and all, without its line end (LF,
 // CR LF or a lone CR), keeping at most MaxBytes of it; Cut tells whether
-// the line was longer. Returns false, with Line empty, only when the input
-// held no further byte.
+// the line was longer. Returns false, with Line empty, when the input held
+// no further byte or a read failed (In is then bad).
 bool ReadCsvLine(std::istream& In, std::string& Line, bool& Cut,
                  std::size_t MaxBytes = C_MaxCsvRowBytes);

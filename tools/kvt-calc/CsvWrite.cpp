@@ -23,3 +23,11 @@ void AppendCsvCell(std::string& Line, std::string_view Cell, char Separator) {
   }
   Line.push_back('"');
 }
+
+void AppendCsvNumber(std::string& Line, std::string_view Number, char Separator) {
+  std::string cell(Number);
+  if (Separator == ';')
+    for (char& c : cell)
+      if (c == '.') c = ',';
+  AppendCsvCell(Line, cell, Separator);
+}

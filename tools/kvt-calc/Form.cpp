@@ -2,8 +2,8 @@
 
 #include "core/T_MainWindow.h"
 #include "form/FieldText.h"
+#include "form/LeesFormulier.h"
 #include "form/T_MainDlgBuf.h"
-#include "platform/MessageBox.h"
 #include "resources/ResourceIds.h"
 
 FormResult RunForm(const FormInput& Input) {
@@ -14,22 +14,19 @@ FormResult RunForm(const FormInput& Input) {
   FillDlgBuf(buf, Input);
 
   FormResult result;
-  {
-    TMessageBoxCapture capture;
-    TMessage msg;
-    w.IDBereken(msg);
-    if (!capture.Shown.empty()) result.Message = capture.Shown.front().Text;
+  const T_Gelezen gelezen = LeesFormulier(buf, BerekeningVan(w));
+  BewaarGelezen(gelezen, w);
+  if (!gelezen.Geldig()) {
+    result.Message = gelezen.Melding;
+    return result;
   }
-  if (!result.Message.empty()) return result;
+  w.Bereken();
 
   result.Ok = true;
   result.Str_kans = FieldText(buf.Str_kans);
   result.kans = w.kans;
   result.Meth = w.Meth;
   result.Berekening = BerekeningVan(w);
-  // N is read for dependent draws and for the selected hypergeometric
-  // method, also when "Zoek methode" then takes another.
-  result.Berekening.NGelezen = !w.OptOnafh || Input.Meth.value_or(C_DflMeth) == id_Hypergeometrisch;
   return result;
 }
 

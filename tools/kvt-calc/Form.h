@@ -1,6 +1,7 @@
 // One computation on the main form without a window: the texts and check
 // states go into a fresh main window's transfer buffer as if typed and
-// clicked, and the compute command runs.
+// clicked; the form is read by LeesFormulier and, when valid, computed as
+// "Bereken kans" computes it.
 #pragma once
 
 #include <optional>

@@ -1,12 +1,13 @@
 #include "tools/kvt-calc/Grens.h"
 
+#include "app/ZoekGrens.h"
 #include "core/T_MainWindow.h"
 #include "form/T_MainDlgBuf.h"
 #include "grens/LeesAlfa.h"
 #include "grens/LeesGrensInvoer.h"
-#include "grens/ZoekGrens.h"
 #include "resources/ResourceIds.h"
 #include "tools/kvt-calc/Precies.h"
+#include "tools/kvt-calc/Reden.h"
 
 std::optional<T_Onbekend> GrensCode(std::string_view Name) {
   if (Name == "k") return T_Onbekend::k;
@@ -48,7 +49,7 @@ int RunGrensSingle(const FormInput& Input, const GrensOptions& Grens, bool Preci
                    std::ostream& Out, std::ostream& Err) {
   const GrensResult r = RunGrens(Input, *Grens.Onbekend, Grens.Voorwaarde, Grens.Alfa);
   if (!r.Ok) {
-    Err << r.Message << '\n';
+    MeldOngeldig(r.Message, Err);
     return 2;
   }
   const T_GrensAntwoord& a = r.Antwoord;

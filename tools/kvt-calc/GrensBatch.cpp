@@ -38,29 +38,33 @@ const char* GrensColumnWithoutGrens(const BatchLayout& Layout) {
   return nullptr;
 }
 
-void AppendGrensResult(const FormInput& Form, const GrensCells& Grens, char Sep, std::string& Out) {
+bool AppendGrensResult(const FormInput& Form, const GrensCells& Grens, char Sep, std::string& Out) {
   const GrensResult r = RunGrens(Form, *Grens.Onbekend, Grens.Voorwaarde, Grens.Alfa);
   if (!r.Ok) {
     Out.append(3, Sep);
     AppendCsvCell(Out, r.Message, Sep);
     Out.append(3, Sep);
-    return;
+    return false;
   }
   const T_GrensAntwoord& a = r.Antwoord;
   Out.append(2, Sep).append(MethodeNaam(a.Meth)).append(1, Sep);
   switch (a.Uitkomst) {
     case T_GrensUitkomst::Gevonden:
       Out.append(1, Sep).append(FormLongText(a.Waarde));
-      Out.append(1, Sep).append(KansTekst(a.P)).append(1, Sep);
-      if (a.HeeftBuur) Out.append(KansTekst(a.PBuur));
-      return;
+      Out.append(1, Sep);
+      AppendCsvNumber(Out, KansTekst(a.P), Sep);
+      Out.append(1, Sep);
+      if (a.HeeftBuur) AppendCsvNumber(Out, KansTekst(a.PBuur), Sep);
+      return true;
     case T_GrensUitkomst::GeenWaarde:
       AppendCsvCell(Out, a.Tekst.substr(0, a.Tekst.find(';')), Sep);
-      Out.append(2, Sep).append(KansTekst(a.P)).append(1, Sep);
-      return;
+      Out.append(2, Sep);
+      AppendCsvNumber(Out, KansTekst(a.P), Sep);
+      Out.append(1, Sep);
+      return true;
     default:
       AppendCsvCell(Out, a.Tekst.substr(0, a.Tekst.find('\n')), Sep);
       Out.append(3, Sep);
-      return;
+      return true;
   }
 }

@@ -37,5 +37,6 @@ const char* GrensColumnWithoutGrens(const BatchLayout& Layout);
 // grens_waarde, P_grens and P_buur, with Sep between them. Without a value
 // found grens_waarde and P_buur stay empty, P_grens is P at the end of the
 // range and fout says so; alpha or a form value that is not valid leaves
-// them all empty with its message in fout.
-void AppendGrensResult(const FormInput& Form, const GrensCells& Grens, char Sep, std::string& Out);
+// them all empty with its message in fout, and gives false. The P columns
+// are numbers as AppendCsvNumber writes them.
+bool AppendGrensResult(const FormInput& Form, const GrensCells& Grens, char Sep, std::string& Out);

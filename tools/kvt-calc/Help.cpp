@@ -7,8 +7,9 @@ const char* const C_UsageText =
     "                  [--grens k|n [--voorwaarde le|ge] [--alfa TEKST]]\n"
     "         kvt-calc [formulier] --tabel\n"
     "         kvt-calc [formulier] --methoden [--csv]\n"
-    "         kvt-calc --batch < invoer.csv\n"
-    "         kvt-calc --help | --version\n";
+    "         kvt-calc [formulier] --grafiek BESTAND.svg\n"
+    "         kvt-calc --batch [BESTAND | -]\n"
+    "         kvt-calc -h | --help | -V | --version\n";
 
 const char* const C_HelpText =
     "kvt-calc: de kansberekening bij steekproeven, zonder venster.\n"
@@ -16,6 +17,8 @@ const char* const C_HelpText =
     "De argumenten worden in het formulier ingevuld alsof ze getypt zijn,\n"
     "daarna wordt \"Bereken kans\" uitgevoerd: dezelfde controle, dezelfde\n"
     "meldingen, dezelfde keuze van de methode en dezelfde uitkomst.\n"
+    "De opties mogen in elke volgorde staan; een lange optie neemt haar\n"
+    "waarde ook na '=' (--alfa=0.01); na -- is elk argument een bestand.\n"
     "\n"
     "  -n TEKST        Aantal in steekproef (hoogstens 5 tekens, begin 0)\n"
     "  -N TEKST        Aantal in populatie (hoogstens 5 tekens, begin 0)\n"
@@ -44,21 +47,35 @@ const char* const C_HelpText =
     "                  \"Zoek methode\" met de regel die besliste\n"
     "  --csv           --methoden als CSV; kopregel:\n"
     "                  methode,lt,le,eq,ge,gt,verschil,zoek,gebruikt,toelichting\n"
-    "  --batch         CSV van stdin naar stdout; de kopregel noemt de kolommen,\n"
+    "  --grafiek F     de grafiek van het venster \"Verdeling\" als SVG in\n"
+    "                  bestand F (800 x 500 pixels); F wordt pas vervangen als\n"
+    "                  de hele tekening geschreven is\n"
+    "  --batch [BESTAND]  CSV uit BESTAND (zonder of met -: stdin) naar\n"
+    "                  stdout; de kopregel noemt de kolommen,\n"
     "                  in elke volgorde, uit n,N,k,p,relatie,methode,\n"
     "                  onafhankelijk,zoek,grens,voorwaarde,alfa\n"
     "                  (onafhankelijk en zoek: 1 of 0;\n"
     "                  lege cel of kolom die ontbreekt: beginwaarde); tussen\n"
-    "                  de cellen ',' of ';', zoals in de kopregel; uitvoer:\n"
+    "                  de cellen ',' of ';', zoals in de kopregel (lege\n"
+    "                  kolommen aan het eind tellen niet); met ';' is de\n"
+    "                  komma in n, N, k, p en alfa het decimaalteken en\n"
+    "                  schrijft de uitvoer getallen met een komma; uitvoer:\n"
     "                  dezelfde kolommen en P,P_precies,methode_gebruikt,fout\n"
     "                  en met de kolom grens (k of n; met voorwaarde en\n"
     "                  alfa) ook grens_waarde,P_grens,P_buur; een regel met\n"
     "                  een grens zoekt die, P en P_precies blijven dan leeg\n"
-    "  --help          deze tekst\n"
-    "  --version       de versie\n"
+    "  -h, --help      deze tekst\n"
+    "  -V, --version   het programma, de versie en de licentie\n"
     "\n"
     "Uitvoer: \"P = 0.58810\" en \"methode: ...\" (de gebruikte methode).\n"
     "Afsluitcode: 0 goed, 1 geen grens gevonden (--grens), 2 ongeldige\n"
-    "invoer (de melding op stderr), 64 verkeerd gebruik.\n";
+    "invoer (de melding op stderr; bij --batch: ongeldige rijen, met\n"
+    "\"3 van 120 rijen ongeldig\" op stderr), 64 verkeerd gebruik, 66 het\n"
+    "bestand kan niet geopend worden, 73 bestand niet geschreven (--grafiek),\n"
+    "74 lezen of schrijven mislukt.\n"
+    "Leest niemand de uitvoer meer, dan stopt kvt-calc door SIGPIPE (of,\n"
+    "waar dat genegeerd wordt, met afsluitcode 74).\n";
 
-const char* const C_VersionText = "KVT v1.0\n";
+const char* const C_VersionText = "kvt-calc (Kansberekening) " KVT_VERSION "\n"
+                                  "Copyright (c) 2026 The Kansberekening developers\n"
+                                  "Licentie: MIT; dit is vrije software, zonder enige garantie.\n";

@@ -6,8 +6,8 @@
 
 #include "resources/Labels.h"
 #include "tools/kvt-calc/CsvWrite.h"
-#include "tools/kvt-calc/Form.h"
 #include "tools/kvt-calc/Names.h"
+#include "tools/kvt-calc/Reden.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ std::string MethodenCsv(const T_Methoden& M) {
 }
 
 int RunMethoden(const Options& Opts, std::ostream& Out, std::ostream& Err) {
-  const std::optional<FormResult> r = RunFormOrReport(Opts.Input, Err);
+  const std::optional<FormResult> r = RunFormOrExplain(Opts.Input, Err);
   if (!r) return 2;
   const T_Methoden m = Methoden(r->Berekening);
   Out << (Opts.Csv ? MethodenCsv(m) : MethodenTekst(m, r->Berekening.Oper));

@@ -1,6 +1,7 @@
 #include "tools/kvt-calc/Run.h"
 
 #include "tools/kvt-calc/Batch.h"
+#include "tools/kvt-calc/Grafiek.h"
 #include "tools/kvt-calc/Grens.h"
 #include "tools/kvt-calc/Methoden.h"
 #include "tools/kvt-calc/Single.h"
@@ -8,6 +9,7 @@
 
 int RunOptions(const Options& Opts, std::istream& In, std::ostream& Out, std::ostream& Err) {
   if (Opts.Batch) return RunBatch(In, Out, Err);
+  if (Opts.GrafiekGegeven) return RunGrafiek(Opts, Err);
   if (Opts.Tabel) return RunTabel(Opts, Out, Err);
   if (Opts.Methoden) return RunMethoden(Opts, Out, Err);
   if (Opts.Grens.Onbekend) return RunGrensSingle(Opts.Input, Opts.Grens, Opts.Precies, Out, Err);

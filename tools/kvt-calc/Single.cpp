@@ -4,10 +4,11 @@
 
 #include "resources/Labels.h"
 #include "tools/kvt-calc/Precies.h"
+#include "tools/kvt-calc/Reden.h"
 
 int RunSingle(const Options& Opts, std::ostream& Out, std::ostream& Err) {
   if (!Opts.Alle) {
-    const std::optional<FormResult> r = RunFormOrReport(Opts.Input, Err);
+    const std::optional<FormResult> r = RunFormOrExplain(Opts.Input, Err);
     if (!r) return 2;
     Out << "P = " << r->Str_kans << '\n';
     if (Opts.Precies) Out << "P_precies = " << PreciesText(r->kans) << '\n';
@@ -22,7 +23,7 @@ int RunSingle(const Options& Opts, std::ostream& Out, std::ostream& Err) {
   for (int oper = id_LT; oper <= id_GT; ++oper) {
     FormInput in = Opts.Input;
     in.Oper = T_Oper(oper);
-    const std::optional<FormResult> r = RunFormOrReport(in, Err);
+    const std::optional<FormResult> r = RunFormOrExplain(in, Err);
     if (!r) return 2;
     const char* label = RelatieLabel(T_Oper(oper));
     lines.append(label).append(" = ").append(r->Str_kans).append("\n");

@@ -1,26 +1,14 @@
-#include "grens/T_GrensDialog.h"
+#include "app/T_GrensDialog.h"
 
+#include "app/ZoekGrens.h"
 #include "form/FieldText.h"
 #include "form/FormText.h"
 #include "grens/LeesAlfa.h"
 #include "grens/LeesGrensInvoer.h"
-#include "grens/ZoekGrens.h"
 #include "platform/MessageBox.h"
 #include "platform/TControls.h"
 #include "platform/TWindowSystem.h"
 #include "resources/ResourceIds.h"
-
-namespace {
-
-// The relation whose button is checked (the last, as DlgExport reads it),
-// or Otherwise when none is.
-T_Oper GekozenRelatie(const T_CheckWords<id_LT>& Opt_Oper, T_Oper Otherwise) {
-  for (int i = id_LT; i <= id_GT; ++i)
-    if (Opt_Oper[i] == bf_Checked) Otherwise = static_cast<T_Oper>(i);
-  return Otherwise;
-}
-
-}  // namespace
 
 T_GrensDialog::T_GrensDialog(T_MainWindow* AParent)
     : TDialog(AParent, DLG_GRENS), hoofd_(*AParent) {
@@ -41,7 +29,7 @@ T_GrensDialog::T_GrensDialog(T_MainWindow* AParent)
 // The relation as the form has it selected now, not as last computed.
 void T_GrensDialog::SetupWindow() {
   hoofd_.TransferData(tf_GetData);
-  buf_.Opt_Oper.Select(GekozenRelatie(hoofd_.DlgBuf().Opt_Oper, hoofd_.Oper));
+  buf_.Opt_Oper.Select(hoofd_.DlgBuf().Opt_Oper.Selected(hoofd_.Oper));
   TDialog::SetupWindow();
 }
 
@@ -71,7 +59,7 @@ void T_GrensDialog::IDZoeken(TMessage&) {
 
   T_GrensVraag vraag;
   vraag.Onbekend = buf_.Opt_OnbekendN == bf_Checked ? T_Onbekend::n : T_Onbekend::k;
-  vraag.Oper = GekozenRelatie(buf_.Opt_Oper, vraag.Oper);
+  vraag.Oper = buf_.Opt_Oper.Selected(vraag.Oper);
   vraag.Voorwaarde = buf_.Opt_GroterGelijk == bf_Checked ? T_Voorwaarde::GroterGelijk
                                                          : T_Voorwaarde::KleinerGelijk;
   vraag.AlfaTekst = FieldText(buf_.Str_Alfa);

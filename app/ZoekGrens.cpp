@@ -1,9 +1,9 @@
-#include "grens/ZoekGrens.h"
+#include "app/ZoekGrens.h"
 
 #include <algorithm>
 
+#include "app/GrensKans.h"
 #include "form/DlgLimits.h"
-#include "grens/GrensKans.h"
 #include "grens/GrensRichting.h"
 #include "grens/GrensTekst.h"
 
@@ -18,8 +18,7 @@ void Bereik(const T_MainWindow& Formulier, T_Onbekend Onbekend, Longint& Van, Lo
   }
   Van = Formulier.k;
   Tot = C_Max_n;
-  if (!Formulier.OptOnafh || Formulier.Meth == id_Hypergeometrisch)
-    Tot = std::min(Tot, Formulier.Npop);
+  if (Formulier.NGelezen) Tot = std::min(Tot, Formulier.Npop);
 }
 
 }  // namespace

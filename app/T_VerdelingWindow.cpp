@@ -1,4 +1,4 @@
-#include "verdeling/T_VerdelingWindow.h"
+#include "app/T_VerdelingWindow.h"
 
 #include "resources/ResourceIds.h"
 

@@ -1,4 +1,4 @@
-#include "grens/GrensKans.h"
+#include "app/GrensKans.h"
 
 #include "core/Berekening.h"
 #include "core/KiesMethode.h"

@@ -1,0 +1,32 @@
+// kvt-calc --grafiek FILE: the chart of the "Verdeling" window for the
+// form given, as SVG.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "tools/kvt-calc/Args.h"
+
+// The chart's size in pixels and its font's, as the window shows it at
+// about its first size.
+inline constexpr double C_GrafiekBreedte = 800;
+inline constexpr double C_GrafiekHoogte = 500;
+inline constexpr double C_GrafiekLetter = 13;
+
+// Exit status when the file could not be written (sysexits' EX_CANTCREAT).
+inline constexpr int C_NietGeschreven = 73;
+
+// False, with the reason in Error, when --grafiek comes with an option it
+// does not go with or without a file name.
+bool CheckGrafiekOption(const Options& Opts, std::string& Error);
+
+// The SVG document for the form, or nothing after its validation message
+// on Err.
+std::optional<std::string> GrafiekVoorFormulier(const FormInput& Input, std::ostream& Err);
+
+// Writes the chart to Opts.Grafiek: into a temporary file in the same
+// folder, renamed over the file once complete, so that a failed write
+// leaves the old file as it was. Exit status 0; 2 after a validation
+// message; C_NietGeschreven after a message why the file was not written.
+int RunGrafiek(const Options& Opts, std::ostream& Err);
