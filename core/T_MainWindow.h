@@ -53,6 +53,7 @@ class T_MainWindow : public TDlgWindow {
 
   void CMHelpUitleg(TMessage& Msg);
   void CMHelpInfo(TMessage& Msg);
+  void CMHelpHandleiding(TMessage& Msg);
   void CMVerdelingGrafiek(TMessage& Msg);
   void CMVerdelingGrens(TMessage& Msg);
   void IDBereken(TMessage& Msg);

@@ -9,10 +9,21 @@
 class QFont;
 struct T_Inhoud;
 
-enum class TSoortBestand { Png, Svg, Csv };
+// Csv: the table; MethodenCsv: the grid of the tab "Methoden".
+enum class TSoortBestand { Png, Svg, Csv, MethodenCsv };
 
-// The kind of file a name asks for by its extension, or Fallback.
+// The kind of file a name asks for by its extension, or Fallback (".csv"
+// keeps a Fallback of MethodenCsv).
 TSoortBestand SoortVanNaam(const QString& Path, TSoortBestand Fallback);
+
+// A file name from the method and the form's values, with the kind's
+// extension: "binomiaal-n20-k10-p0.5.png",
+// "hypergeometrisch-n50-N400-k5-p0.3-methoden.csv".
+QString VoorgesteldeNaam(const T_Inhoud& Inhoud, TSoortBestand Soort);
+
+// The folder a file was last saved to in this session, empty before the
+// first one.
+QString& LaatsteMap();
 
 // Each gives the empty string on success, otherwise why it failed. Size is
 // the chart's size in device-independent pixels; a PNG has Size times
@@ -21,3 +32,4 @@ QString SlaPngOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, double
                  const QFont& Font);
 QString SlaSvgOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, const QFont& Font);
 QString SlaCsvOp(const QString& Path, const T_Inhoud& Inhoud);
+QString SlaMethodenCsvOp(const QString& Path, const T_Inhoud& Inhoud);

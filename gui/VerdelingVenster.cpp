@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,7 +31,22 @@ constexpr TFilter C_Filters[] = {
     {TSoortBestand::Png, "Grafiek als PNG-afbeelding (*.png)", "png"},
     {TSoortBestand::Svg, "Grafiek als SVG-tekening (*.svg)", "svg"},
     {TSoortBestand::Csv, "Tabel als CSV-bestand (*.csv)", "csv"},
+    {TSoortBestand::MethodenCsv, "Methoden als CSV-bestand (*.csv)", "csv"},
 };
+
+// A label above or below the table, hidden while it has no text.
+QLabel* TabelRegel(QWidget* Parent) {
+  auto* label = new QLabel(Parent);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  label->hide();
+  return label;
+}
+
+void ToonRegel(QLabel* Label, const std::string& Text) {
+  Label->setText(QString::fromStdString(Text));
+  Label->setVisible(!Text.empty());
+}
 
 const TFilter& FilterVan(TSoortBestand Soort) {
   for (const TFilter& filter : C_Filters)
@@ -52,10 +69,18 @@ TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
       grafiek_(new TGrafiekWidget),
       model_(new TTabelModel(this)),
       tabel_(new TTabelView(model_)),
+      tabelPagina_(new QWidget),
+      tabelKop_(TabelRegel(tabelPagina_)),
+      tabelVoet_(TabelRegel(tabelPagina_)),
       methoden_(new TMethodenWidget) {
   setWindowTitle(QStringLiteral("Verdeling"));
+  auto* pagina = new QVBoxLayout(tabelPagina_);
+  pagina->setContentsMargins(0, 0, 0, 0);
+  pagina->addWidget(tabelKop_);
+  pagina->addWidget(tabel_, 1);
+  pagina->addWidget(tabelVoet_);
   tabs_->addTab(grafiek_, QStringLiteral("Grafiek"));
-  tabs_->addTab(tabel_, QStringLiteral("Tabel"));
+  tabs_->addTab(tabelPagina_, QStringLiteral("Tabel"));
   tabs_->addTab(methoden_, QStringLiteral("Methoden"));
 
   auto* save = new QPushButton(QString::fromUtf8(C_Opslaan), this);
@@ -90,6 +115,8 @@ void TVerdelingVenster::Refresh() {
   grafiek_->ToonInhoud(inhoud_);
   model_->ToonInhoud(inhoud_);
   tabel_->ToonRijVanK();
+  ToonRegel(tabelKop_, inhoud_->tabelKop);
+  ToonRegel(tabelVoet_, inhoud_->tabelVoet);
   methoden_->ToonInhoud(inhoud_);
 }
 
@@ -100,10 +127,11 @@ void TVerdelingVenster::OpslaanAls() {
   QStringList filters;
   for (const TFilter& filter : C_Filters) filters << QString::fromUtf8(filter.Tekst);
   dialog.setNameFilters(filters);
-  const TFilter& proposed =
-      FilterVan(tabs_->currentWidget() == tabel_ ? TSoortBestand::Csv : TSoortBestand::Png);
+  const TFilter& proposed = FilterVan(VoorgesteldeSoort());
   dialog.selectNameFilter(QString::fromUtf8(proposed.Tekst));
   dialog.setDefaultSuffix(QString::fromUtf8(proposed.Extensie));
+  if (!LaatsteMap().isEmpty()) dialog.setDirectory(LaatsteMap());
+  if (inhoud_) dialog.selectFile(VoorgesteldeNaam(*inhoud_, proposed.Soort));
   connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& Chosen) {
     if (const TFilter* filter = FilterMetTekst(Chosen))
       dialog.setDefaultSuffix(QString::fromUtf8(filter->Extensie));
@@ -115,7 +143,14 @@ void TVerdelingVenster::OpslaanAls() {
   const TFilter* filter = FilterMetTekst(dialog.selectedNameFilter());
   const TSoortBestand soort = filter ? filter->Soort : proposed.Soort;
   const QString path = dialog.selectedFiles().constFirst();
+  LaatsteMap() = QFileInfo(path).absolutePath();
   SlaOp(path, SoortVanNaam(path, soort));
+}
+
+TSoortBestand TVerdelingVenster::VoorgesteldeSoort() const {
+  if (tabs_->currentWidget() == tabelPagina_) return TSoortBestand::Csv;
+  if (tabs_->currentWidget() == methoden_) return TSoortBestand::MethodenCsv;
+  return TSoortBestand::Png;
 }
 
 bool TVerdelingVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
@@ -128,6 +163,7 @@ bool TVerdelingVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
       break;
     case TSoortBestand::Svg: why = SlaSvgOp(Path, *inhoud_, size, grafiek_->font()); break;
     case TSoortBestand::Csv: why = SlaCsvOp(Path, *inhoud_); break;
+    case TSoortBestand::MethodenCsv: why = SlaMethodenCsvOp(Path, *inhoud_); break;
   }
   if (why.isEmpty()) return true;
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Opslaan mislukt"),

@@ -1,9 +1,9 @@
-#include <cassert>
 #include <cfloat>
 #include <cmath>
 
 #include "base/Checked.h"
 #include "base/ExtendedMath.h"
+#include "math/Domein.h"
 #include "math/KVTMath.h"
 #include "math/KVTMathInternal.h"
 #include "math/Termen.h"
@@ -81,6 +81,6 @@ Extended BinomiaalLogTerm(Longint n, Longint k, Extended p) {
 }
 
 Extended Binomiaal(Longint n, Longint k, Extended p) {
-  assert(n >= 0 && p >= 0 && p <= 1);
+  RequireBinomiaal("Binomiaal", n, p, 3);
   return AlsKans(BinomiaalTerm(n, k, p).waarde);
 }

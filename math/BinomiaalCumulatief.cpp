@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "base/Checked.h"
 #include "base/ExtendedMath.h"
+#include "math/Domein.h"
 #include "math/KVTMath.h"
 #include "math/OnvolledigeBeta.h"
 #include "math/Som.h"
@@ -121,7 +121,7 @@ inline constexpr Longint MaxRechteSomN = 500;
 }  // namespace
 
 Extended BinomiaalCumulatief(Longint n, Longint k1, Longint k2, Extended p) {
-  assert(n >= 0 && p >= 0 && p <= 1);
+  RequireBinomiaal("BinomiaalCumulatief", n, p, 4);
   if (k1 > k2) return 0;
   // With p = 1 all mass lies at n; the ratio p / (1 - p) does not exist.
   if (p == 1) return (k1 <= n && n <= k2) ? 1 : 0;

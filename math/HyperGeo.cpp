@@ -1,9 +1,9 @@
-#include <cassert>
 #include <cfloat>
 #include <cmath>
 
 #include "base/Checked.h"
 #include "base/ExtendedMath.h"
+#include "math/Domein.h"
 #include "math/KVTMath.h"
 #include "math/KVTMathInternal.h"
 #include "math/Termen.h"
@@ -86,6 +86,6 @@ Extended HyperGeoLogTerm(Longint Npop, Longint n, Longint M, Longint k) {
 }
 
 Extended HyperGeo(Longint Npop, Longint n, Longint M, Longint k) {
-  assert(0 <= n && n <= Npop && 0 <= M && M <= Npop);
+  RequireHyperGeo("HyperGeo", Npop, n, M);
   return AlsKans(HyperGeoTerm(Npop, n, M, k).waarde);
 }

@@ -1,7 +1,7 @@
-#include <cassert>
 #include <cmath>
 
 #include "base/ExtendedMath.h"
+#include "math/Domein.h"
 #include "math/KVTMath.h"
 #include "math/Som.h"
 #include "math/Termen.h"
@@ -70,7 +70,7 @@ struct HyperGeoSom {
 }  // namespace
 
 Extended HyperGeoCumulatief(Longint Npop, Longint n, Longint M, Longint k1, Longint k2) {
-  assert(0 <= n && n <= Npop && 0 <= M && M <= Npop);
+  RequireHyperGeo("HyperGeoCumulatief", Npop, n, M);
   if (k1 > k2) return 0;
 
   // Where every term of the range is cheap, add them as they come, each

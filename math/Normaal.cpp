@@ -1,7 +1,7 @@
-#include <cassert>
 #include <cmath>
 
 #include "base/ExtendedMath.h"
+#include "math/Domein.h"
 #include "math/KVTMath.h"
 #include "math/Zadelpunt.h"
 
@@ -9,7 +9,7 @@
 // distribution function by a polynomial in t = 1 / (1 + 0.2316419 z),
 // absolute error below 7.5e-8; the lower half by symmetry.
 Extended Normaal(Extended x, Extended sigma, Extended mu) {
-  assert(sigma >= 0);
+  RequireNormaal(x, sigma, mu);
   if (sigma == 0) return mu < x ? 1 : 0;
 
   const Extended z = ext::fabs(x - mu) / sigma;

@@ -1,8 +1,8 @@
-#include <cassert>
 #include <cfloat>
 #include <cmath>
 
 #include "base/ExtendedMath.h"
+#include "math/Domein.h"
 #include "math/KVTMath.h"
 #include "math/Termen.h"
 #include "math/Zadelpunt.h"
@@ -58,6 +58,6 @@ Extended PoissonLogTerm(Extended lambda, Longint k) {
 }
 
 Extended Poisson(Extended lambda, Longint k) {
-  assert(lambda >= 0);
+  RequirePoisson("Poisson", lambda);
   return AlsKans(PoissonTerm(lambda, k).waarde);
 }

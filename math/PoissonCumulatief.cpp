@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "base/ExtendedMath.h"
 #include "base/KVTTypes.h"
+#include "math/Domein.h"
 #include "math/KVTMath.h"
 #include "math/Som.h"
 #include "math/Temme.h"
@@ -135,7 +135,7 @@ struct PoissonSom {
 }  // namespace
 
 Extended PoissonCumulatief(Extended lambda, Longint k1, Longint k2) {
-  assert(lambda >= 0);
+  RequirePoisson("PoissonCumulatief", lambda);
   if (k1 > k2) return 0;
   // One count: the term, without setting up the sums.
   if (k1 == k2) return Poisson(lambda, k1);

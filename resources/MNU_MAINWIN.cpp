@@ -9,7 +9,8 @@ constexpr TMenuItemTemplate Items[] = {
     {mf_End, cm_VerdelingGrens, "Grens &zoeken…"},
     {mf_Popup | mf_End, 0, "&Help"},
     {0, cm_HelpUitleg, "&Uitleg"},
-    {mf_End, cm_HelpInfo, "&Info"},
+    {0, cm_HelpInfo, "&Info"},
+    {mf_End, cm_HelpHandleiding, "&Handleiding\tF1"},
 };
 
 }  // namespace

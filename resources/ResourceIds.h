@@ -34,5 +34,6 @@ inline constexpr int id_Overnemen = 157;
 // Menu commands of MNU_MAINWIN.
 inline constexpr int cm_HelpUitleg = 110;
 inline constexpr int cm_HelpInfo = 111;
+inline constexpr int cm_HelpHandleiding = 112;  // also F1 in every window
 inline constexpr int cm_VerdelingGrafiek = 120;
 inline constexpr int cm_VerdelingGrens = 121;
