@@ -179,7 +179,9 @@ class Extended80 {
   // otherwise.
   static constexpr Extended80 FromLongDouble(long double V) {
     if (V != V) return Nan();
-    const bool negative = std::signbit(V);
+    // copysign rather than std::signbit, which not every C++ library makes
+    // constexpr.
+    const bool negative = __builtin_copysignl(1.0L, V) < 0;
     if (V < 0) V = -V;
     if (V == 0) return Zero(negative);
     if (V > std::numeric_limits<long double>::max()) return Inf(negative);

@@ -81,8 +81,3 @@ ProgramRun RunProgram(const std::string& Path, const std::vector<std::string>& A
   run.Err = err.Read();
   return run;
 }
-
-const char* KvtCalc() {
-  const char* other = std::getenv("KVT_CALC_PROGRAM");
-  return other && *other ? other : KVT_CALC;
-}

@@ -30,3 +30,9 @@ ProgramRun RunProgram(const std::string& Path, const std::vector<std::string>& A
 // KVT_CALC_PROGRAM names (the web build's node module through its
 // starter script).
 const char* KvtCalc();
+
+// Whether that program is the node module (KVT_CALC_UNDER_NODE set). Node
+// opens a closed standard input or output on /dev/null before the module
+// starts and ignores SIGPIPE for it, so those runs cannot be told apart
+// there.
+bool KvtCalcUnderNode();

@@ -42,7 +42,16 @@ TEST(KvtCalcWrite, AFailedWriteIsNeverASuccess) {
     const ProgramRun onFull = RunProgram(KvtCalc(), r.args, r.in, full);
     EXPECT_EQ(onFull.Status, 74) << r.args[0];
     EXPECT_EQ(onFull.Err, kNoSpace) << r.args[0];
+  }
+}
 
+const char* const kNodeOpensClosedStdio =
+    "node opens a closed standard input or output on /dev/null before the module starts, so the "
+    "module reads an empty input and writes into nothing without an error";
+
+TEST(KvtCalcWrite, AClosedOutputIsAFailedWrite) {
+  if (KvtCalcUnderNode()) GTEST_SKIP() << kNodeOpensClosedStdio;
+  for (const KindOfRun& r : kRuns) {
     ProgramIo closed;
     closed.OutClosed = true;
     const ProgramRun onClosed = RunProgram(KvtCalc(), r.args, r.in, closed);
@@ -51,19 +60,31 @@ TEST(KvtCalcWrite, AFailedWriteIsNeverASuccess) {
   }
 }
 
-// A batch whose reader has gone stops: by SIGPIPE as other programs in a
-// pipe do, or, where SIGPIPE is ignored, with the message and status 74.
-TEST(KvtCalcWrite, ABatchStopsWhenNobodyReads) {
+// A long batch that nobody reads.
+std::string ManyRows() {
   std::string rows = "n,k,p\n";
   for (int i = 0; i < 20000; ++i) rows += "99999,50000,0.5\n";
+  return rows;
+}
+
+// A batch whose reader has gone stops: by SIGPIPE as other programs in a
+// pipe do, or, where SIGPIPE is ignored, with the message and status 74.
+TEST(KvtCalcWrite, ABatchStopsBySigpipeWhenNobodyReads) {
+  if (KvtCalcUnderNode())
+    GTEST_SKIP() << "node ignores SIGPIPE for itself and the module; the module gets EPIPE, "
+                    "which ABatchWithSigpipeIgnoredSaysNobodyReads checks";
   ProgramIo gone;
   gone.OutReaderGone = true;
-  const ProgramRun killed = RunProgram(KvtCalc(), {"--batch"}, rows, gone);
+  const ProgramRun killed = RunProgram(KvtCalc(), {"--batch"}, ManyRows(), gone);
   EXPECT_EQ(killed.Signal, SIGPIPE);
   EXPECT_EQ(killed.Err, "");
+}
 
+TEST(KvtCalcWrite, ABatchWithSigpipeIgnoredSaysNobodyReads) {
+  ProgramIo gone;
+  gone.OutReaderGone = true;
   gone.IgnoreSigpipe = true;
-  const ProgramRun told = RunProgram(KvtCalc(), {"--batch"}, rows, gone);
+  const ProgramRun told = RunProgram(KvtCalc(), {"--batch"}, ManyRows(), gone);
   EXPECT_EQ(told.Status, 74);
   EXPECT_EQ(told.Err, "kvt-calc: schrijven mislukt: niemand leest de uitvoer nog\n");
 }
@@ -96,12 +117,6 @@ TEST_F(Folder, AFailedReadIsAnErrorAfterTheRowsBeforeIt) {
   EXPECT_EQ(dirIn.Out, "");
   EXPECT_EQ(dirIn.Err, "kvt-calc: lezen mislukt: is een map\n");
 
-  ProgramIo closed;
-  closed.InClosed = true;
-  const ProgramRun closedIn = RunProgram(KvtCalc(), {"--batch"}, "", closed);
-  EXPECT_EQ(closedIn.Status, 74);
-  EXPECT_EQ(closedIn.Err, "kvt-calc: lezen mislukt: niet geopend of gesloten\n");
-
   const ProgramRun dirOperand = RunProgram(KvtCalc(), {"--batch", dir_});
   EXPECT_EQ(dirOperand.Status, 74);
   EXPECT_EQ(dirOperand.Err, "kvt-calc: " + dir_ + ": lezen mislukt: is een map\n");
@@ -110,6 +125,15 @@ TEST_F(Folder, AFailedReadIsAnErrorAfterTheRowsBeforeIt) {
   EXPECT_EQ(missing.Status, 66);
   EXPECT_EQ(missing.Out, "");
   EXPECT_EQ(missing.Err, "kvt-calc: " + dir_ + "/geen.csv: openen mislukt: bestand bestaat niet\n");
+}
+
+TEST(KvtCalcRead, AClosedInputIsAFailedRead) {
+  if (KvtCalcUnderNode()) GTEST_SKIP() << kNodeOpensClosedStdio;
+  ProgramIo closed;
+  closed.InClosed = true;
+  const ProgramRun closedIn = RunProgram(KvtCalc(), {"--batch"}, "", closed);
+  EXPECT_EQ(closedIn.Status, 74);
+  EXPECT_EQ(closedIn.Err, "kvt-calc: lezen mislukt: niet geopend of gesloten\n");
 }
 
 // The file as an operand anywhere, "-" or none for standard input,
