@@ -1,8 +1,11 @@
 #include "web/VerdelingPagina.h"
 
+#include <optional>
+
 #include "app/T_VerdelingWindow.h"
 #include "platform/web/WebDom.h"
 #include "platform/web/WebWindowContent.h"
+#include "verdeling/Grafiek.h"
 #include "verdeling/Inhoud.h"
 
 namespace {
@@ -28,24 +31,50 @@ std::string Regels(const std::vector<std::string>& Lines) {
   return text;
 }
 
+// The chart's box until the page has said how large it is.
+struct T_Vak {
+  int breedte = 640;
+  int hoogte = 400;
+  int letter = 13;
+};
+
 class TVerdelingPagina final : public TWebWindowContent {
  public:
   explicit TVerdelingPagina(const T_VerdelingWindow* Object) : object_(Object) {}
   std::string Caption() const override { return "Verdeling"; }
+
   void Refresh(int Window) override {
-    const T_Inhoud inhoud = VerdelingInhoud(object_->Berekening());
+    inhoud_ = VerdelingInhoud(object_->Berekening());
+    const T_Inhoud& inhoud = *inhoud_;
     DomPart(Window, "titel", "Berekening", TWebPartKind::Text, Regels(inhoud.titel));
+    Grafiek(Window);
     std::string tabel;
-    for (const char* kop : C_TabelKoppen) tabel += std::string(tabel.empty() ? "" : "\t") + kop;
-    tabel += "\n" + TabelTekst(inhoud.tabel, 0, inhoud.tabel.size(), '\t');
-    DomPart(Window, "tabel", "Tabel", TWebPartKind::Table, tabel, static_cast<int>(inhoud.rijVanK));
+    for (const std::string& kop : TabelKoppen(inhoud.tabelBenaderd))
+      tabel += (tabel.empty() ? "" : "\t") + kop;
+    tabel += "\n" + TabelTekst(inhoud.tabel, 0, inhoud.tabel.size(), '\t', inhoud.tabelBenaderd);
+    DomPart(Window, "tabelkop", "Tabel", TWebPartKind::Text, inhoud.tabelKop);
+    DomPart(Window, "tabel", "", TWebPartKind::Table, tabel, static_cast<int>(inhoud.rijVanK));
+    DomPart(Window, "tabelvoet", "", TWebPartKind::Text, inhoud.tabelVoet);
     std::string methoden = MethodenTekst(inhoud.methoden);
     DomPart(Window, "methoden", "Methoden", TWebPartKind::Table, methoden);
     DomPart(Window, "regel", "Zoek methode", TWebPartKind::Text, inhoud.methoden.regel);
   }
 
+  // The chart in the box's size, from the content already computed.
+  void Resize(int Window, int Width, int Height, int FontSize) override {
+    vak_ = {Width, Height, FontSize};
+    if (inhoud_) Grafiek(Window);
+  }
+
  private:
+  void Grafiek(int Window) {
+    DomPart(Window, "grafiek", "Grafiek", TWebPartKind::Drawing,
+            GrafiekSvg(*inhoud_, vak_.breedte, vak_.hoogte, vak_.letter));
+  }
+
   const T_VerdelingWindow* object_;
+  std::optional<T_Inhoud> inhoud_;
+  T_Vak vak_;
 };
 
 }  // namespace

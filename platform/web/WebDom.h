@@ -5,7 +5,17 @@
 #include <string>
 
 // What a browser event is; see WebDom.js.
-enum class TWebEventKind { None = 0, Command = 1, Close = 2, Enter = 3, BoxAnswer = 4, Escape = 5 };
+enum class TWebEventKind {
+  None = 0,
+  Command = 1,
+  Close = 2,
+  Enter = 3,
+  BoxAnswer = 4,
+  Escape = 5,
+  // A drawing's box changed size: Id its width, Control its height and
+  // Code the page's font size, all in CSS pixels.
+  Resize = 6
+};
 
 struct TWebEvent {
   int Window = 0;
@@ -48,8 +58,10 @@ void DomMoveToEnd(int Handle);
 // A named part of a window's client area, made on first use with its
 // heading: a text (lines split by line feeds), or a table from Text's lines
 // of cells split by tabs, the first line its head, row Mark (counted after
-// the head; -1 none) marked.
-enum class TWebPartKind { Text = 0, Table = 1 };
+// the head; -1 none) marked; or a drawing, Text an SVG document shown
+// inline in the width of its box, each change of the box's size coming back
+// as a Resize event.
+enum class TWebPartKind { Text = 0, Table = 1, Drawing = 2 };
 void DomPart(int Window, const char* Part, const char* Heading, TWebPartKind Kind,
              const std::string& Text, int Mark = -1);
 // The text as the program reads what is typed: one byte a character,

@@ -95,15 +95,18 @@ var KVT = {
     if (!part) {
       part = document.createElement('section');
       part.dataset.part = name;
-      var h = document.createElement('h2');
-      h.textContent = heading;
-      part.appendChild(h);
+      if (heading) {
+        var h = document.createElement('h2');
+        h.textContent = heading;
+        part.appendChild(h);
+      }
       part.kvtBody = document.createElement('div');
       part.kvtBody.className = 'kvt-part';
       part.appendChild(part.kvtBody);
       client.appendChild(part);
     }
     var body = part.kvtBody;
+    if (kind === 2) { KVT.drawing(wh, body, text); return; }
     body.textContent = '';
     if (kind === 0) {
       var p = document.createElement('p');
@@ -168,6 +171,31 @@ var KVT = {
     body.scrollTop = mark >= 0 ? mark * height - body.clientHeight / 2 : 0;
     draw();
     body.onscroll = function () { window.requestAnimationFrame(draw); };
+  },
+
+  // A drawing: the SVG document in place of the old one. The box's size
+  // goes back to the program, which draws anew for it; a size not yet
+  // drawn replaces the one queued before it.
+  drawing: function (wh, body, svg) {
+    var doc = new DOMParser().parseFromString(svg, 'image/svg+xml');
+    var root = doc.documentElement;
+    if (root.nodeName === 'svg') {
+      root.setAttribute('role', 'img');
+      body.replaceChildren(document.importNode(root, true));
+    }
+    if (body.kvtObserver) return;
+    body.classList.add('kvt-drawing');
+    var sent = '';
+    body.kvtObserver = new ResizeObserver(function () {
+      var w = Math.floor(body.clientWidth), h = Math.floor(body.clientHeight);
+      var font = Math.round(parseFloat(getComputedStyle(body).fontSize)) || 16;
+      var size = w + 'x' + h + 'x' + font;
+      if (w <= 0 || h <= 0 || size === sent) return;
+      sent = size;
+      KVT.queue = KVT.queue.filter(function (ev) { return ev[0] !== wh || ev[1] !== 6; });
+      KVT.push([wh, 6, w, h, font]);
+    });
+    body.kvtObserver.observe(body);
   },
 
   menu: function (wh) {
@@ -329,6 +357,7 @@ var KVT = {
     var w = KVT.el(h);
     if (!w) return;
     if (w.tagName === 'DIALOG') KVT.closeModal(w);
+    w.querySelectorAll('.kvt-drawing').forEach(function (b) { b.kvtObserver.disconnect(); });
     if (w.parentNode) w.parentNode.removeChild(w);
     for (var k in KVT.els) if (KVT.els[k] === w || w.contains(KVT.els[k])) delete KVT.els[k];
   },

@@ -15,6 +15,11 @@ class TWebWindowContent {
   virtual std::string Caption() const = 0;
   // Fills the window (its parts, by name: see DomPart) from the object.
   virtual void Refresh(int Window) = 0;
+  // A drawing of the window has a box of Width x Height CSS pixels now, on
+  // a page whose text is FontSize pixels high.
+  virtual void Resize(int Window, int Width, int Height, int FontSize) {
+    (void)Window, (void)Width, (void)Height, (void)FontSize;
+  }
 };
 
 using TWebWindowMaker = std::function<std::unique_ptr<TWebWindowContent>(TWindowsObject* Object)>;

@@ -177,6 +177,12 @@ void TWebWindowSystem::PostQuitMessage(int ExitCode) {
 void TWebWindowSystem::Dispatch(const TWebEvent& Event) {
   auto found = windows_.find(Event.Window);
   if (found == windows_.end() || found->second->Destroyed || !found->second->Object) return;
+  // A new size is no input: it is drawn under a modal window too.
+  if (Event.Kind == TWebEventKind::Resize) {
+    if (found->second->Content)
+      found->second->Content->Resize(Event.Window, Event.Id, Event.Control, Event.Code);
+    return;
+  }
   // A modal window takes all input; what was queued for others goes.
   if (!modal_.empty() && modal_.back() != Event.Window) return;
   TWindow& window = *found->second;

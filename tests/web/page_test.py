@@ -189,7 +189,7 @@ class PageTest(unittest.TestCase):
         dialog.find_element(By.XPATH, ".//button[normalize-space()='Sluiten']").click()
         self.wait_for("document.querySelector('dialog.kvt-modal') === null")
 
-    def test_3b_verdeling_window_follows_the_form(self):
+    def test_3a_verdeling_window_follows_the_form(self):
         self.load()
         self.compute("20", "10", "0.5")
         self.menu("Verdeling", "Grafiek en tabel")
@@ -231,6 +231,55 @@ class PageTest(unittest.TestCase):
         self.driver.find_element(By.XPATH, "//section[.//h1[text()='Verdeling']]"
                                  "/button[normalize-space()='Sluiten']").click()
         self.wait_for("document.querySelector('[data-part=tabel]') === null")
+
+    def chart_width(self):
+        return self.driver.execute_script(
+            "const s = document.querySelector('[data-part=grafiek] svg');"
+            "return s ? Number(s.getAttribute('width')) : 0;")
+
+    def test_3b_verdeling_chart_is_drawn_in_its_box(self):
+        self.load()
+        self.compute("20", "10", "0.5")
+        self.menu("Verdeling", "Grafiek en tabel")
+        self.wait_for("document.querySelector('[data-part=grafiek] svg') !== null")
+        box = "document.querySelector('[data-part=grafiek] .kvt-part')"
+        # Drawn for the box it is in, not scaled from another size.
+        self.wait_for("%s.clientWidth === %s" % (box, "Number(document.querySelector("
+                      "'[data-part=grafiek] svg').getAttribute('width'))"))
+        svg = self.driver.find_element(By.CSS_SELECTOR, "[data-part=grafiek] svg")
+        self.assertEqual(svg.get_attribute("role"), "img")
+        # One bar a count 0..20, P(x = 10) in red and the others grey, and a
+        # key of each colour in the legend.
+        red = svg.find_elements(By.CSS_SELECTOR, "rect[fill='#ff0000']")
+        grey = svg.find_elements(By.CSS_SELECTOR, "rect[fill='#a8a8a8']")
+        self.assertEqual((len(red), len(grey)), (1 + 1, 20 + 1))
+        self.assertIn("P = 0.17620" if EXACT else "P = ", svg.text)
+        chart = self.driver.find_element(By.CSS_SELECTOR, "[data-part=grafiek]")
+        self.driver.execute_script("arguments[0].scrollIntoView()", chart)
+        chart.screenshot(os.path.join(SHOTS, "verdeling-grafiek.png"))
+        # A narrower window: the chart is drawn anew in the smaller box.
+        wide = self.chart_width()
+        self.driver.set_window_size(480, 900)
+        try:
+            self.wait_for("%s.clientWidth < %d && %s.clientWidth === %s" % (
+                box, wide, box, "Number(document.querySelector("
+                "'[data-part=grafiek] svg').getAttribute('width'))"))
+            self.assertEqual(len(self.driver.find_elements(
+                By.CSS_SELECTOR, "[data-part=grafiek] svg rect[fill='#ff0000']")), 2)
+            chart.screenshot(os.path.join(SHOTS, "verdeling-grafiek-smal.png"))
+        finally:
+            self.driver.set_window_size(1000, 900)
+        # A normal approximation over 100 000 counts: the bars join into one
+        # outline per colour, with the density curve.
+        self.driver.find_element(
+            By.XPATH, "//label[normalize-space(span)='Poisson verdeling, normaal benaderd']/input").click()
+        self.compute("99999", "50000", "0.5")
+        self.wait_for("document.querySelector('[data-part=grafiek] svg polyline') !== null")
+        self.assertGreaterEqual(len(self.driver.find_elements(
+            By.CSS_SELECTOR, "[data-part=grafiek] svg polygon[fill='#a8a8a8']")), 1)
+        self.driver.find_element(By.XPATH, "//section[.//h1[text()='Verdeling']]"
+                                 "/button[normalize-space()='Sluiten']").click()
+        self.wait_for("document.querySelector('[data-part=grafiek]') === null")
 
     def test_3c_keyboard_reaches_the_menu_and_stop_ends_the_program(self):
         self.load()
