@@ -46,5 +46,7 @@ struct T_Inhoud {
   T_Methoden methoden;
 };
 
-// The whole content for a computation.
-T_Inhoud VerdelingInhoud(const T_Berekening& B);
+// The whole content for a computation. Without MetBenaderd the columns of
+// the approximation are left 0 (tabelBenaderd still says they exist), for a
+// caller that fills only the rows it shows with VulBenaderd.
+T_Inhoud VerdelingInhoud(const T_Berekening& B, bool MetBenaderd = true);

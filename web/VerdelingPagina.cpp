@@ -1,6 +1,8 @@
 #include "web/VerdelingPagina.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "app/T_VerdelingWindow.h"
 #include "platform/web/WebDom.h"
@@ -43,21 +45,44 @@ class TVerdelingPagina final : public TWebWindowContent {
   explicit TVerdelingPagina(const T_VerdelingWindow* Object) : object_(Object) {}
   std::string Caption() const override { return "Verdeling"; }
 
+  // The table's rows come when the page shows them (Rows): at n = 99999
+  // the approximation's columns of every row take far longer than the rest
+  // of the content.
   void Refresh(int Window) override {
-    inhoud_ = VerdelingInhoud(object_->Berekening());
+    inhoud_ = VerdelingInhoud(object_->Berekening(), false);
     const T_Inhoud& inhoud = *inhoud_;
+    gevuld_.assign(inhoud.tabel.size(), !inhoud.tabelBenaderd);
     DomPart(Window, "titel", "Berekening", TWebPartKind::Text, Regels(inhoud.titel));
     Grafiek(Window);
-    std::string tabel;
-    for (const std::string& kop : TabelKoppen(inhoud.tabelBenaderd))
-      tabel += (tabel.empty() ? "" : "\t") + kop;
-    tabel += "\n" + TabelTekst(inhoud.tabel, 0, inhoud.tabel.size(), '\t', inhoud.tabelBenaderd);
+    std::string kop;
+    for (const std::string& cel : TabelKoppen(inhoud.tabelBenaderd))
+      kop += (kop.empty() ? "" : "\t") + cel;
     DomPart(Window, "tabelkop", "Tabel", TWebPartKind::Text, inhoud.tabelKop);
-    DomPart(Window, "tabel", "", TWebPartKind::Table, tabel, static_cast<int>(inhoud.rijVanK));
+    DomRowsTable(Window, "tabel", "", kop, static_cast<int>(inhoud.tabel.size()),
+                 static_cast<int>(inhoud.rijVanK));
     DomPart(Window, "tabelvoet", "", TWebPartKind::Text, inhoud.tabelVoet);
     std::string methoden = MethodenTekst(inhoud.methoden);
     DomPart(Window, "methoden", "Methoden", TWebPartKind::Table, methoden);
     DomPart(Window, "regel", "Zoek methode", TWebPartKind::Text, inhoud.methoden.regel);
+  }
+
+  void Rows(int Window, int From, int To) override {
+    if (!inhoud_) return;
+    std::vector<T_Tabelregel>& tabel = inhoud_->tabel;
+    const std::size_t van = std::min<std::size_t>(std::max(From, 0), tabel.size());
+    const std::size_t tot = std::clamp<std::size_t>(std::max(To, 0), van, tabel.size());
+    // The approximation's columns of the rows not filled before.
+    std::vector<std::size_t> open;
+    std::vector<T_Tabelregel> regels;
+    for (std::size_t i = van; i < tot; ++i)
+      if (!gevuld_[i]) open.push_back(i), regels.push_back(tabel[i]);
+    VulBenaderd(inhoud_->berekening, regels);
+    for (std::size_t j = 0; j < open.size(); ++j) {
+      tabel[open[j]] = regels[j];
+      gevuld_[open[j]] = true;
+    }
+    DomRows(Window, "tabel", static_cast<int>(van),
+            TabelTekst(tabel, van, tot, '\t', inhoud_->tabelBenaderd));
   }
 
   // The chart in the box's size, from the content already computed.
@@ -74,6 +99,7 @@ class TVerdelingPagina final : public TWebWindowContent {
 
   const T_VerdelingWindow* object_;
   std::optional<T_Inhoud> inhoud_;
+  std::vector<bool> gevuld_;  // the rows whose approximation's columns are there
   T_Vak vak_;
 };
 

@@ -16,6 +16,13 @@ EM_JS(void, kvt_part, (int w, const char* part, const char* heading, int kind, c
                        int mark), {
   KVT.part(w, UTF8ToString(part), UTF8ToString(heading), kind, UTF8ToString(text), mark);
 });
+EM_JS(void, kvt_rows_table, (int w, const char* part, const char* heading, const char* head,
+                             int rows, int mark), {
+  KVT.rowsTable(w, UTF8ToString(part), UTF8ToString(heading), UTF8ToString(head), rows, mark);
+});
+EM_JS(void, kvt_rows, (int w, const char* part, int from, const char* text), {
+  KVT.rows(w, UTF8ToString(part), from, UTF8ToString(text));
+});
 EM_JS(void, kvt_menu, (int w), { KVT.menu(w); });
 EM_JS(void, kvt_popup, (int w, const char* text), { KVT.popup(w, UTF8ToString(text)); });
 EM_JS(void, kvt_menu_item, (int w, const char* text, int command), {
@@ -69,6 +76,13 @@ void DomWindow(int Handle, const std::string& Caption, bool Modal, bool Closable
 void DomPart(int Window, const char* Part, const char* Heading, TWebPartKind Kind,
              const std::string& Text, int Mark) {
   kvt_part(Window, Part, Heading, static_cast<int>(Kind), Text.c_str(), Mark);
+}
+void DomRowsTable(int Window, const char* Part, const char* Heading, const std::string& Head,
+                  int Rows, int Mark) {
+  kvt_rows_table(Window, Part, Heading, Head.c_str(), Rows, Mark);
+}
+void DomRows(int Window, const char* Part, int From, const std::string& Text) {
+  kvt_rows(Window, Part, From, Text.c_str());
 }
 void DomMenu(int Window) { kvt_menu(Window); }
 void DomPopup(int Window, const std::string& Text) { kvt_popup(Window, Text.c_str()); }

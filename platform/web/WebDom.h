@@ -14,7 +14,9 @@ enum class TWebEventKind {
   Escape = 5,
   // A drawing's box changed size: Id its width, Control its height and
   // Code the page's font size, all in CSS pixels.
-  Resize = 6
+  Resize = 6,
+  // A table of rows on demand needs rows Id to Control - 1.
+  Rows = 7
 };
 
 struct TWebEvent {
@@ -64,6 +66,12 @@ void DomMoveToEnd(int Handle);
 enum class TWebPartKind { Text = 0, Table = 1, Drawing = 2 };
 void DomPart(int Window, const char* Part, const char* Heading, TWebPartKind Kind,
              const std::string& Text, int Mark = -1);
+// A table part whose Rows rows come on demand: Head its head's cells split
+// by tabs, row Mark (-1 none) marked. The page asks for the rows it shows
+// (a Rows event) and DomRows gives them, their lines as a Table's.
+void DomRowsTable(int Window, const char* Part, const char* Heading, const std::string& Head,
+                  int Rows, int Mark);
+void DomRows(int Window, const char* Part, int From, const std::string& Text);
 // The text as the program reads what is typed: one byte a character,
 // Latin-1, anything else as '?'.
 std::string DomGetText(int Handle, int MaxChars);

@@ -89,7 +89,8 @@ var KVT = {
     KVT.els[h] = w;
   },
 
-  part: function (wh, name, heading, kind, text, mark) {
+  // A window's part by name, made on first use with its heading; its body.
+  partBody: function (wh, name, heading) {
     var client = KVT.el(wh).kvtClient;
     var part = client.querySelector('[data-part="' + name + '"]');
     if (!part) {
@@ -105,7 +106,11 @@ var KVT = {
       part.appendChild(part.kvtBody);
       client.appendChild(part);
     }
-    var body = part.kvtBody;
+    return part.kvtBody;
+  },
+
+  part: function (wh, name, heading, kind, text, mark) {
+    var body = KVT.partBody(wh, name, heading);
     if (kind === 2) { KVT.drawing(wh, body, text); return; }
     body.textContent = '';
     if (kind === 0) {
@@ -115,10 +120,37 @@ var KVT = {
       return;
     }
     var lines = text.split('\n').filter(function (l) { return l !== ''; });
+    KVT.table(body, lines[0] || '', lines.length - 1, mark, lines.slice(1), function () {});
+  },
+
+  // A table whose rows the program gives when they come into view.
+  rowsTable: function (wh, name, heading, head, rows, mark) {
+    var body = KVT.partBody(wh, name, heading);
+    body.textContent = '';
+    KVT.table(body, head, rows, mark, [], function (from, to) { KVT.push([wh, 7, from, to, 0]); });
+  },
+  rows: function (wh, name, from, text) {
+    var w = KVT.el(wh);
+    var part = w ? w.kvtClient.querySelector('[data-part="' + name + '"]') : null;
+    var t = part ? part.kvtBody.kvtTable : null;
+    if (!t) return;
+    text.split('\n').forEach(function (line, i) { if (line !== '') t.lines[from + i] = line; });
+    t.draw(true);
+  },
+
+  // A table of Rows rows under its head, row Mark marked, from the row
+  // texts in Lines (cells split by tabs); a row not there yet is asked for
+  // once (Ask(from, to)) and shows empty until it comes. Up to allRows rows
+  // are built whole; a longer table holds only the rows in view and some
+  // around them, two spacer rows keeping the scroll bar and the row
+  // positions as if all were there (the rows are of one height).
+  table: function (body, head, rows, mark, lines, ask) {
+    var cols = head.split('\t').length;
     var table = document.createElement('table');
     var row = function (line, i) {
       var tr = document.createElement('tr');
-      line.split('\t').forEach(function (cell, c) {
+      var cells = line === undefined ? new Array(cols).fill('') : line.split('\t');
+      cells.forEach(function (cell, c) {
         var td = document.createElement(i === 0 || c === 0 ? 'th' : 'td');
         if (i === 0) td.scope = 'col'; else if (c === 0) td.scope = 'row';
         td.textContent = cell;
@@ -127,24 +159,14 @@ var KVT = {
       if (i - 1 === mark) tr.className = 'kvt-mark';
       return tr;
     };
-    table.createTHead().appendChild(row(lines[0] || '', 0));
+    table.createTHead().appendChild(row(head, 0));
     var tbody = table.createTBody();
     body.appendChild(table);
-    var rows = lines.length - 1;
     body.onscroll = null;
-    if (rows <= KVT.allRows) {
-      for (var i = 1; i <= rows; ++i) tbody.appendChild(row(lines[i], i));
-      var marked = table.querySelector('.kvt-mark');
-      if (marked && body.scrollHeight > body.clientHeight) body.scrollTop = marked.offsetTop - body.clientHeight / 2;
-      return;
-    }
-    // A long table holds only the rows in view and some around them; two
-    // spacer rows keep the scroll bar and the row positions as if all were
-    // there. The rows are of one height.
-    var first = row(lines[1], 1);
-    tbody.appendChild(first);
-    var height = first.getBoundingClientRect().height || 24;
-    var cols = (lines[0] || '').split('\t').length;
+    var t = { lines: lines, asked: new Uint8Array(rows) };
+    body.kvtTable = t;
+    var whole = rows <= KVT.allRows;
+    var height = table.tHead.rows[0].getBoundingClientRect().height || 24;
     var spacer = function (n) {
       var tr = document.createElement('tr');
       tr.setAttribute('aria-hidden', 'true');
@@ -156,21 +178,42 @@ var KVT = {
       return tr;
     };
     var shown = [-1, -1];
-    var draw = function () {
-      var from = Math.max(0, Math.floor(body.scrollTop / height) - 40);
-      var to = Math.min(rows, from + Math.ceil(body.clientHeight / height) + 80);
-      if (from === shown[0] && to === shown[1]) return;
+    var centred = false;
+    t.draw = function (again) {
+      var from = 0, to = rows;
+      if (!whole) {
+        from = Math.max(0, Math.floor(body.scrollTop / height) - 40);
+        to = Math.min(rows, from + Math.ceil(body.clientHeight / height) + 80);
+      }
+      if (!again && from === shown[0] && to === shown[1]) return;
       shown = [from, to];
+      for (var i = from, start = -1; i <= to; ++i) {
+        var missing = i < to && t.lines[i] === undefined && !t.asked[i];
+        if (missing && start < 0) start = i;
+        if (!missing && start >= 0) {
+          t.asked.fill(1, start, i);
+          ask(start, i);
+          start = -1;
+        }
+      }
       tbody.textContent = '';
       if (from > 0) tbody.appendChild(spacer(from));
-      for (var i = from; i < to; ++i) tbody.appendChild(row(lines[i + 1], i + 1));
+      for (var j = from; j < to; ++j) tbody.appendChild(row(t.lines[j], j + 1));
       if (to < rows) tbody.appendChild(spacer(rows - to));
+      // A whole table scrolls its marked row into view once it is there.
+      var marked = whole && !centred && mark >= 0 && t.lines[mark] !== undefined
+        ? table.querySelector('.kvt-mark') : null;
+      if (marked) {
+        centred = true;
+        if (body.scrollHeight > body.clientHeight) body.scrollTop = marked.offsetTop - body.clientHeight / 2;
+      }
     };
-    tbody.textContent = '';
-    tbody.appendChild(spacer(rows));
-    body.scrollTop = mark >= 0 ? mark * height - body.clientHeight / 2 : 0;
-    draw();
-    body.onscroll = function () { window.requestAnimationFrame(draw); };
+    if (!whole) {
+      tbody.appendChild(spacer(rows));
+      body.scrollTop = mark >= 0 ? mark * height - body.clientHeight / 2 : 0;
+      body.onscroll = function () { window.requestAnimationFrame(function () { t.draw(false); }); };
+    }
+    t.draw(true);
   },
 
   // A drawing: the SVG document in place of the old one. The box's size

@@ -20,6 +20,9 @@ class TWebWindowContent {
   virtual void Resize(int Window, int Width, int Height, int FontSize) {
     (void)Window, (void)Width, (void)Height, (void)FontSize;
   }
+  // A table of rows on demand (DomRowsTable) shows rows From to To - 1:
+  // give them with DomRows.
+  virtual void Rows(int Window, int From, int To) { (void)Window, (void)From, (void)To; }
 };
 
 using TWebWindowMaker = std::function<std::unique_ptr<TWebWindowContent>(TWindowsObject* Object)>;

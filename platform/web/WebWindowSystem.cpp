@@ -177,11 +177,13 @@ void TWebWindowSystem::PostQuitMessage(int ExitCode) {
 void TWebWindowSystem::Dispatch(const TWebEvent& Event) {
   auto found = windows_.find(Event.Window);
   if (found == windows_.end() || found->second->Destroyed || !found->second->Object) return;
-  // A new size is no input: it is drawn under a modal window too.
-  if (Event.Kind == TWebEventKind::Resize) {
-    if (found->second->Content)
-      found->second->Content->Resize(Event.Window, Event.Id, Event.Control, Event.Code);
-    return;
+  // A new size or rows scrolled into view are no input: they are drawn
+  // under a modal window too.
+  if (TWebWindowContent* content = found->second->Content.get()) {
+    if (Event.Kind == TWebEventKind::Resize)
+      return content->Resize(Event.Window, Event.Id, Event.Control, Event.Code);
+    if (Event.Kind == TWebEventKind::Rows)
+      return content->Rows(Event.Window, Event.Id, Event.Control);
   }
   // A modal window takes all input; what was queued for others goes.
   if (!modal_.empty() && modal_.back() != Event.Window) return;

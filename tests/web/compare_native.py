@@ -1,16 +1,19 @@
 #!/usr/bin/python3
 """The node module against the native kvt-calc: the same --batch output
 (P with five decimals, the method used, the messages) byte for byte, on
-random forms and on the forms where a method choice or a tail turns.
+random forms and on the forms where a method choice or a tail turns, and
+the "Verdeling" window's chart (SVG) and table for some forms.
 P_precies agrees to PRECIES_DIGITS significant digits: beyond them the
 x87 C library's exp and log (off by up to 2.3 units in the last place)
 and the web build's correctly rounded ones may differ.
 
     compare_native.py NATIVE_KVT_CALC NODE_KVT_CALC [FORMS]"""
 
+import os
 import random
 import subprocess
 import sys
+import tempfile
 
 NATIVE, NODE = sys.argv[1], sys.argv[2]
 FORMS = int(sys.argv[3]) if len(sys.argv) > 3 else 10000
@@ -74,7 +77,40 @@ def same(native, node):
     return abs(x - y) <= 10.0 ** -PRECIES_DIGITS * max(abs(x), abs(y))
 
 
+# Charts and tables of the "Verdeling" window: bars one by one, touching,
+# joined per pixel column, the normal curve, tiny P.
+VERDELING_FORMS = [
+    ["-n", "20", "-k", "10", "-p", "0.5"],
+    ["-n", "300", "-k", "100", "-p", "0.3", "--relatie", "le"],
+    ["-n", "99999", "-k", "0", "-p", "1", "--methode", "poisson-normaal", "--relatie", "lt"],
+    ["-n", "5000", "-k", "2400", "-p", "0.5", "--methode", "binomiaal-normaal", "--relatie", "ge"],
+    ["-n", "2000", "-N", "5000", "-k", "10", "-p", "0.3", "--methode", "hypergeometrisch"],
+    ["-n", "99999", "-k", "99999", "-p", "0.5", "--relatie", "eq"],
+]
+
+
+def same_verdeling():
+    """The chart's SVG and the table of both, byte for byte."""
+    differ = 0
+    with tempfile.TemporaryDirectory() as folder:
+        for form in VERDELING_FORMS:
+            out = {}
+            for name, program in (("native", NATIVE), ("node", NODE)):
+                svg = os.path.join(folder, name + ".svg")
+                subprocess.run([program] + form + ["--grafiek", svg], check=True,
+                               capture_output=True, timeout=600)
+                tabel = subprocess.run([program] + form + ["--tabel"], check=True,
+                                       capture_output=True, timeout=600).stdout
+                with open(svg, "rb") as f:
+                    out[name] = (f.read(), tabel)
+            if out["native"] != out["node"]:
+                differ += 1
+                print("chart or table differs: %s" % " ".join(form))
+    return differ
+
+
 def main():
+    verdeling_differ = same_verdeling()
     rows = random_forms(random.Random(20261225), FORMS) + turning_forms()
     native_status, native = run(NATIVE, rows)
     node_status, node = run(NODE, rows)
@@ -85,7 +121,9 @@ def main():
         print("form %s\n  native %s\n  node   %s" % (rows[i - 1] if i else "header", a, b))
     print("%d forms, %d differ; exit status native %d, node %d" % (
         len(rows), len(differ), native_status, node_status))
-    return 0 if not differ and len(native) == len(node) and native_status == node_status else 1
+    print("%d charts and tables, %d differ" % (len(VERDELING_FORMS), verdeling_differ))
+    return 0 if (not differ and not verdeling_differ and len(native) == len(node)
+                 and native_status == node_status) else 1
 
 
 if __name__ == "__main__":

@@ -11,13 +11,26 @@ import statistics
 import sys
 import tempfile
 
+RUNS_ARG = sys.argv[2:3]
 sys.argv[2:] = ["/dev/null"]
 import page_test  # noqa: E402  (the server and the browser set-up)
 
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+RUNS = int(RUNS_ARG[0]) if RUNS_ARG else 10
+QUIET = 500
+# The widest "Verdeling" contents: name, method, relation, (n, N, k, p).
+VERDELING = [
+    ("Verdeling, Poisson normaal, n = 99999, p = 1", "Poisson verdeling, normaal benaderd",
+     "P(x < k)", ("99999", "0", "0", "1")),
+    ("Verdeling, binomiaal normaal, k = n = 99999", "Binomiale verdeling, normaal benaderd",
+     "P(x < k)", ("99999", "0", "99999", "0.00001")),
+    ("Verdeling, binomiaal formule, n = 99999", "Binomiale verdeling, formule",
+     "P(x < k)", ("99999", "0", "50000", "0.5")),
+    ("Verdeling, hypergeometrisch, n = N = 99999", "Hypergeometrische verdeling",
+     "P(x < k)", ("99999", "99999", "29999", "0.3")),
+]
 
 # Times a user action in the page: from the key or click (captured before
 # the page sees it) to the next change of the answer or of the window.
@@ -36,7 +49,7 @@ def main():
         driver = page_test.browser(profile)
         t = page_test.PageTest()
         t.driver, t.server = driver, server
-        loads, computes, worst, verdeling = [], [], [], []
+        loads, computes, worst, verdeling = [], [], [], {}
         try:
             for _ in range(RUNS):
                 t.load()
@@ -49,8 +62,9 @@ def main():
                 driver.execute_script("kvtT.start = kvtT.end = undefined;")
                 action()
                 t.wait_for("kvtT.end !== undefined && kvtT.start !== undefined")
-                # Let later mutations of the same action land.
-                driver.execute_script("return new Promise(r => setTimeout(r, 50))")
+                # Until the page has been still for QUIET ms: the last change
+                # of the same action (a chart drawn anew for its box) counts.
+                t.wait_for("performance.now() - kvtT.end > %d" % QUIET)
                 return driver.execute_script("return kvtT.end - kvtT.start")
 
             def bereken(n, N, k, p):
@@ -65,21 +79,27 @@ def main():
             driver.find_element(By.XPATH, "//label[normalize-space(span)='P(x < k)']/input").click()
             for _ in range(RUNS):
                 worst.append(bereken("99999", "99999", "29999", "0.3"))
-            # The widest "Verdeling" content: Poisson normal approximation,
-            # n = 99999, p = 1, k = 0, P(x < k): 100 000 counts shown.
-            driver.find_element(By.XPATH, "//label[normalize-space(span)='Poisson verdeling, normaal benaderd']/input").click()
-            bereken("99999", "0", "0", "1")
-            for _ in range(RUNS):
-                verdeling.append(timed(lambda: t.menu("Verdeling", "Grafiek en tabel")))
-                driver.find_element(By.XPATH, "//section[.//h1[text()='Verdeling']]"
-                                    "/button[normalize-space()='Sluiten']").click()
+            # The "Verdeling" window on its widest contents (100 000 counts
+            # shown, or the hypergeometric and binomial sums at n = 99999):
+            # from the click to the last change of the window.
+            for name, method, relation, form in VERDELING:
+                driver.find_element(By.XPATH, "//label[normalize-space(span)='%s']/input" % method).click()
+                driver.find_element(By.XPATH, "//label[normalize-space(span)='%s']/input" % relation).click()
+                bereken(*form)
+                boxes = driver.find_elements(By.CSS_SELECTOR, "dialog.kvt-box[open]")
+                if boxes:
+                    raise SystemExit("%s: %s" % (name, boxes[0].text))
+                for _ in range(RUNS):
+                    verdeling.setdefault(name, []).append(
+                        timed(lambda: t.menu("Verdeling", "Grafiek en tabel")))
+                    driver.find_element(By.XPATH, "//section[.//h1[text()='Verdeling']]"
+                                        "/button[normalize-space()='Sluiten']").click()
         finally:
             driver.quit()
             server.stop()
-    for name, values in (("load to interactive", loads), ("Bereken kans, n = 20", computes),
-                         ("Bereken kans, slowest form", worst),
-                         ("Verdeling, 100 000 counts", verdeling)):
-        print("%-28s median %7.1f ms  min %7.1f  max %7.1f  (%d runs)" % (
+    for name, values in [("load to interactive", loads), ("Bereken kans, n = 20", computes),
+                         ("Bereken kans, slowest form", worst)] + list(verdeling.items()):
+        print("%-44s median %7.1f ms  min %7.1f  max %7.1f  (%d runs)" % (
             name, statistics.median(values), min(values), max(values), len(values)))
 
 

@@ -221,6 +221,21 @@ class PageTest(unittest.TestCase):
         self.wait_for("[...document.querySelectorAll('[data-part=tabel] tbody th')].pop().textContent"
                       " === '99999'")
         self.assertLess(len(self.driver.find_elements(By.CSS_SELECTOR, "[data-part=tabel] tbody tr")), 400)
+        # The approximation's columns come with the rows in view: the marked
+        # row's "benaderd P(x <= i)" is the form's P for P(x <= k).
+        self.driver.find_element(By.XPATH, "//label[normalize-space(span)='P(x <= k)']/input").click()
+        answer = self.compute("99999", "50000", "0.5")
+        heads = [th.text for th in self.driver.find_elements(By.CSS_SELECTOR, "[data-part=tabel] thead th")]
+        self.assertEqual(heads[4:], ["benaderd P(x = i)", "benaderd P(x <= i)", "benaderd P(x >= i)"])
+        mark = "document.querySelector('[data-part=tabel] tr.kvt-mark')"
+        self.wait_for("%s !== null && %s.cells[0].textContent === '50000' && %s.cells[5].textContent !== ''"
+                      % (mark, mark, mark))
+        self.assertEqual(self.driver.execute_script("return %s.cells[5].textContent" % mark), answer)
+        self.driver.execute_script(
+            "const b = document.querySelector('[data-part=tabel] .kvt-part'); b.scrollTop = b.scrollHeight;")
+        # The table's last row, with no spacer after it.
+        last = "document.querySelector('[data-part=tabel] tbody').lastElementChild"
+        self.wait_for("%s.cells.length === 7 && %s.cells[6].textContent !== ''" % (last, last))
         # Escape closes the window only; "Sluiten" does the same.
         close = self.driver.find_element(By.XPATH, "//section[.//h1[text()='Verdeling']]"
                                          "/button[normalize-space()='Sluiten']")
