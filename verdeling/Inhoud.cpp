@@ -6,7 +6,7 @@
 #include "verdeling/Staven.h"
 #include "verdeling/Titel.h"
 
-T_Inhoud VerdelingInhoud(const T_Berekening& B) {
+T_Inhoud VerdelingInhoud(const T_Berekening& B, bool MetBenaderd) {
   T_Inhoud c;
   c.berekening = B;
   c.verdeling = VerdelingVan(B);
@@ -29,7 +29,7 @@ T_Inhoud VerdelingInhoud(const T_Berekening& B) {
 
   c.tabel = Tabel(c.verdeling, c.getoond, c.staven);
   c.tabelBenaderd = TabelBenaderd(B);
-  if (c.tabelBenaderd) VulBenaderd(B, c.tabel);
+  if (c.tabelBenaderd && MetBenaderd) VulBenaderd(B, c.tabel);
   c.tabelKop = TabelKop(B);
   c.tabelVoet = TabelVoet(c.verdeling);
   c.rijVanK = static_cast<std::size_t>(B.k - c.getoond.lo);

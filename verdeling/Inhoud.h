@@ -69,5 +69,7 @@ inline bool IsGearceerd(const T_Inhoud& I, Longint i) {
   return I.gearceerd.Bevat(i) || I.gearceerdOok.Bevat(i);
 }
 
-// The whole content for a computation.
-T_Inhoud VerdelingInhoud(const T_Berekening& B);
+// The whole content for a computation. Without MetBenaderd the columns of
+// the approximation are left 0 (tabelBenaderd still says they exist), for a
+// caller that fills only the rows it shows with VulBenaderd.
+T_Inhoud VerdelingInhoud(const T_Berekening& B, bool MetBenaderd = true);

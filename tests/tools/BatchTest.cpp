@@ -13,7 +13,7 @@ using namespace std::string_literals;
 constexpr const char* kHeader = "n,N,k,p,relatie,methode,onafhankelijk,zoek";
 const std::string kOutHeader = kHeader + ",P,P_precies,methode_gebruikt,fout\n"s;
 
-ProgramRun Batch(const std::string& input) { return RunProgram(KVT_CALC, {"--batch"}, input); }
+ProgramRun Batch(const std::string& input) { return RunProgram(KvtCalc(), {"--batch"}, input); }
 
 TEST(KvtCalcBatch, GoodAndBadRowsInOrder) {
   const std::string input = kHeader + "\r\n"s +

@@ -45,7 +45,7 @@ class GrafiekCliTest : public ::testing::Test {
 TEST_F(GrafiekCliTest, WritesTheChartAsSvg) {
   const fs::path file = dir / "g.svg";
   const ProgramRun r = RunProgram(
-      KVT_CALC, {"-n", "20", "-k", "5", "-p", "0.3", "--relatie", "le", "--grafiek", file});
+      KvtCalc(), {"-n", "20", "-k", "5", "-p", "0.3", "--relatie", "le", "--grafiek", file});
   EXPECT_EQ(r.Status, 0) << r.Err;
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(r.Err, "");
@@ -88,7 +88,7 @@ TEST_F(GrafiekCliTest, FailedWriteIsAMessageAndLeavesTheOldFile) {
     SCOPED_TRACE(c.name);
     const fs::path target = dir / c.target;
     const ProgramRun r =
-        RunProgram(KVT_CALC, {"-n", "20", "-k", "5", "-p", "0.3", "--grafiek", target});
+        RunProgram(KvtCalc(), {"-n", "20", "-k", "5", "-p", "0.3", "--grafiek", target});
     std::string err = c.err;
     err.replace(err.find("{}"), 2, target.string());
     EXPECT_EQ(r.Status, c.status);
@@ -98,7 +98,7 @@ TEST_F(GrafiekCliTest, FailedWriteIsAMessageAndLeavesTheOldFile) {
   EXPECT_EQ(Files(), 1);  // only oud.svg: no temporary file left
 
   // A refused form writes nothing, and the old file stays.
-  const ProgramRun r = RunProgram(KVT_CALC, {"-n", "20", "-k", "25", "--grafiek", old});
+  const ProgramRun r = RunProgram(KvtCalc(), {"-n", "20", "-k", "25", "--grafiek", old});
   EXPECT_EQ(r.Status, 2);
   EXPECT_EQ(r.Err, "kvt-calc: k ongeldig: k moet een geheel getal tussen 0 en n zijn\n");
   EXPECT_EQ(Read(old), "oud");
@@ -110,7 +110,7 @@ TEST_F(GrafiekCliTest, WrongUsage) {
                                                {"--grafiek", "g.svg", "--tabel"},
                                                {"--grafiek", "g.svg", "--batch"},
                                                {"--grafiek", "g.svg", "--grens", "k"}}) {
-    const ProgramRun r = RunProgram(KVT_CALC, args);
+    const ProgramRun r = RunProgram(KvtCalc(), args);
     EXPECT_EQ(r.Status, 64) << args.back();
     EXPECT_NE(r.Err.find("--grafiek"), std::string::npos) << r.Err;
   }

@@ -70,7 +70,7 @@ class KvtCalcGrens : public ::testing::TestWithParam<GrensCase> {};
 
 TEST_P(KvtCalcGrens, Run) {
   const GrensCase& c = GetParam();
-  const ProgramRun run = RunProgram(KVT_CALC, c.args);
+  const ProgramRun run = RunProgram(KvtCalc(), c.args);
   EXPECT_EQ(run.Status, c.status);
   EXPECT_EQ(run.Out.substr(0, std::string(c.out).size()), c.out);
   EXPECT_EQ(run.Err, c.err);
@@ -94,7 +94,7 @@ TEST(KvtCalcGrensUsage, OptionsThatDoNotGoTogether) {
       {{"--grens", "k", "--voorwaarde", "lt"}, "kvt-calc: onbekende voorwaarde: lt\n"},
   };
   for (const Usage& u : kUsages) {
-    const ProgramRun run = RunProgram(KVT_CALC, u.args);
+    const ProgramRun run = RunProgram(KvtCalc(), u.args);
     EXPECT_EQ(run.Status, 64) << u.message;
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err.substr(0, std::string(u.message).size()), u.message);
@@ -103,7 +103,7 @@ TEST(KvtCalcGrensUsage, OptionsThatDoNotGoTogether) {
 
 TEST(KvtCalcGrensBatch, OptionalColumnsAddTheBoundary) {
   const std::string header = "n,N,k,p,relatie,methode,onafhankelijk,zoek,grens,voorwaarde,alfa";
-  const ProgramRun run = RunProgram(KVT_CALC, {"--batch"},
+  const ProgramRun run = RunProgram(KvtCalc(), {"--batch"},
                                     header + "\n20,,,0.5,ge,,,,k,le,0.05\n"
                                              "20,,3,0.5,le,,,,,,\n"
                                              ",,1,0.01,ge,,,1,n,ge,0.99\n"
@@ -126,7 +126,7 @@ TEST(KvtCalcGrensBatch, OptionalColumnsAddTheBoundary) {
 
 TEST(KvtCalcGrensBatch, ColumnsByNameWithSemicolons) {
   const ProgramRun run =
-      RunProgram(KVT_CALC, {"--batch"}, "grens;n;p;relatie\nk;20;0.5;ge\n;20;0.5;ge\n");
+      RunProgram(KvtCalc(), {"--batch"}, "grens;n;p;relatie\nk;20;0.5;ge\n;20;0.5;ge\n");
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out,
             "grens;n;p;relatie;P;P_precies;methode_gebruikt;fout;grens_waarde;P_grens;P_buur\n"
