@@ -10,7 +10,9 @@
 // without NAN or INF, or with status 2 and the message for alpha or the
 // bad field. --grafiek takes the next argument as its file, whatever it
 // is; the chart is drawn into a string instead of the file: an SVG
-// document without NaN or infinity, or the form's message.
+// document without NaN or infinity, or the form's message. With --toets
+// the test ends with status 0 and its text or CSV without NAN or INF, or
+// with status 2 and the message for alpha, p1, the power or the bad field.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -61,18 +63,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     return 0;
   }
 
-  static const std::set<std::string> messages = {"n ongeldig\n", "k ongeldig\n", "p ongeldig\n",
-                                                 "N ongeldig\n", "α ongeldig\n"};
+  static const std::set<std::string> formMessages = {"n ongeldig\n", "k ongeldig\n", "p ongeldig\n",
+                                                     "N ongeldig\n", "α ongeldig\n"};
   if (opts.GrafiekGegeven) {
     // The value after one of the --grafiek given (the last one counts).
     bool taken = false;
-    for (std::size_t i = 1; i + 1 < args.size(); ++i)
-      taken = taken || (args[i] == "--grafiek" && args[i + 1] == opts.Grafiek);
+    for (std::size_t i = 1; i < args.size(); ++i)
+      taken = taken ||
+              (args[i] == "--grafiek" && i + 1 < args.size() && args[i + 1] == opts.Grafiek) ||
+              args[i] == "--grafiek=" + opts.Grafiek;
     FUZZ_CHECK(taken && !opts.Grafiek.empty(), "--grafiek took '%s'", opts.Grafiek.c_str());
     std::ostringstream err;
     const std::optional<std::string> svg = GrafiekVoorFormulier(opts.Input, err);
     if (!svg) {
-      FUZZ_CHECK(messages.count(err.str()), "no chart with '%s'", err.str().c_str());
+      FUZZ_CHECK(formMessages.count(err.str()), "no chart with '%s'", err.str().c_str());
       return 0;
     }
     FUZZ_CHECK(err.str().empty() && svg->rfind("<?xml", 0) == 0 &&
@@ -91,6 +95,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       "kvt-calc: p ongeldig: p moet tussen 0 en 1 liggen\n",
       "kvt-calc: N ongeldig: N moet een geheel getal tussen n en 2147483647 zijn\n",
       "kvt-calc: α ongeldig: α moet tussen 0 en 1 liggen\n"};
+  if (opts.Toets.H1) {
+    const std::string o = out.str();
+    if (status == 2)
+      FUZZ_CHECK(
+          o.empty() && (messages.count(err.str()) || err.str() == "kvt-calc: p₁ ongeldig\n" ||
+                        err.str() == "kvt-calc: vermogen ongeldig\n"),
+          "status 2 with '%s' and '%s'", o.c_str(), err.str().c_str());
+    else
+      FUZZ_CHECK(status == 0 && err.str().empty() && !o.empty() &&
+                     o.find("NAN") == std::string::npos && o.find("INF") == std::string::npos &&
+                     o.find("nan") == std::string::npos && o.find("inf") == std::string::npos,
+                 "status %d, '%s', '%s'", status, o.c_str(), err.str().c_str());
+    return 0;
+  }
   if (opts.Grens.Onbekend) {
     if (status == 2)
       FUZZ_CHECK(out.str().empty() && messages.count(err.str()), "status 2 with '%s' and '%s'",

@@ -5,6 +5,7 @@
 #include "tools/kvt-calc/Grafiek.h"
 #include "tools/kvt-calc/GrensArgs.h"
 #include "tools/kvt-calc/Names.h"
+#include "tools/kvt-calc/ToetsArgs.h"
 #include "tools/kvt-calc/VerdelingArgs.h"
 
 namespace {
@@ -129,6 +130,11 @@ bool AddOperand(std::string_view File, Options& Opts, std::string& Error) {
 // Reads one option; false, with Error, on wrong usage.
 bool ReadOption(std::string_view Arg, ArgList& Args, Options& Opts, bool& FormGiven,
                 std::string& Error) {
+  bool failed = false;
+  if (ReadToetsOption(
+          Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Toets, failed,
+          Error))
+    return !failed;
   const GrensArg grens = ReadGrensOption(
       Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Grens, Error);
   if (grens != GrensArg::NotMine) return grens == GrensArg::Taken;
@@ -166,8 +172,16 @@ bool CheckCombination(const Options& Opts, bool FormGiven, std::string& Error) {
     Error = "onverwacht argument: " + *Opts.BatchFile + " (een bestand hoort bij --batch)";
     return false;
   }
+  if (const std::string conflict = ToetsConflict(Opts, Opts.Grens.VoorwaardeGegeven);
+      !conflict.empty()) {
+    Error = conflict;
+    return false;
+  }
+  // With --toets, --alfa is the test's.
+  GrensOptions grens = Opts.Grens;
+  if (Opts.Toets.H1) grens.VoorwaardeOfAlfa = false;
   if (const std::string conflict =
-          GrensConflict(Opts.Grens, Opts.Batch, Opts.Alle || Opts.Tabel || Opts.Methoden);
+          GrensConflict(grens, Opts.Batch, Opts.Alle || Opts.Tabel || Opts.Methoden);
       !conflict.empty()) {
     Error = conflict;
     return false;

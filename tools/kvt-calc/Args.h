@@ -6,10 +6,12 @@
 
 #include "tools/kvt-calc/Form.h"
 #include "tools/kvt-calc/Grens.h"
+#include "tools/kvt-calc/Toets.h"
 
 struct Options {
   FormInput Input;
   GrensOptions Grens;    // --grens, --voorwaarde, --alfa
+  ToetsOptions Toets;    // --toets, --p1, --vermogen (and --alfa)
   bool Precies = false;  // also P to 21 significant digits
   bool Alle = false;     // every relation
   bool Batch = false;    // CSV in, CSV out

@@ -45,6 +45,9 @@ const BatchColumn kColumns[] = {
     {"grens", ReadGrensCell},
     {"voorwaarde", ReadVoorwaardeCell},
     {"alfa", ReadAlfaCell, true},
+    {"toets", ReadToetsCell},
+    {"p1", ReadP1Cell, true},
+    {"vermogen", ReadVermogenCell, true},
 };
 
 }  // namespace

@@ -8,11 +8,13 @@
 
 #include "form/FillDlgBuf.h"
 #include "tools/kvt-calc/GrensBatch.h"
+#include "tools/kvt-calc/ToetsBatch.h"
 
 // What one row asks for.
 struct BatchInput {
   FormInput Form;
   GrensCells Grens;  // "Grens zoeken" when the row names an unknown
+  ToetsCells Toets;  // the test when the row names one
 };
 
 struct BatchColumn {

@@ -1,5 +1,7 @@
 #include "tools/kvt-calc/BatchHeader.h"
 
+#include "tools/kvt-calc/ToetsBatch.h"
+
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -50,6 +52,10 @@ bool MakeBatchLayout(const std::vector<std::string>& Names, char Separator, Batc
   }
   if (const char* name = GrensColumnWithoutGrens(Layout)) {
     Error = "kolom \"" + std::string(name) + "\" hoort bij kolom \"grens\", die ontbreekt";
+    return false;
+  }
+  if (const char* conflict = ToetsColumnConflict(Layout)) {
+    Error = conflict;
     return false;
   }
   return true;

@@ -6,12 +6,15 @@
 #include "tools/kvt-calc/Methoden.h"
 #include "tools/kvt-calc/Single.h"
 #include "tools/kvt-calc/Tabel.h"
+#include "tools/kvt-calc/Toets.h"
 
 int RunOptions(const Options& Opts, std::istream& In, std::ostream& Out, std::ostream& Err) {
   if (Opts.Batch) return RunBatch(In, Out, Err);
   if (Opts.GrafiekGegeven) return RunGrafiek(Opts, Err);
   if (Opts.Tabel) return RunTabel(Opts, Out, Err);
   if (Opts.Methoden) return RunMethoden(Opts, Out, Err);
+  if (Opts.Toets.H1)
+    return RunToetsSingle(Opts.Input, Opts.Toets, Opts.Grens.Alfa, Opts.Csv, Out, Err);
   if (Opts.Grens.Onbekend) return RunGrensSingle(Opts.Input, Opts.Grens, Opts.Precies, Out, Err);
   return RunSingle(Opts, Out, Err);
 }

@@ -11,8 +11,8 @@ bool CheckVerdelingOptions(const Options& Opts, std::string& Error) {
     return false;
   }
   // The table is CSV anyway.
-  if (Opts.Csv && !Opts.Methoden && !Opts.Tabel) {
-    Error = "--csv hoort bij --methoden of --tabel";
+  if (Opts.Csv && !Opts.Methoden && !Opts.Tabel && !Opts.Toets.H1) {
+    Error = "--csv hoort bij --methoden, --tabel of --toets";
     return false;
   }
   return true;
