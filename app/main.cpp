@@ -8,6 +8,7 @@
 #include "app/T_Application.h"
 #include "gui/HandleidingVenster.h"
 #include "gui/StartupMessages.h"
+#include "gui/ToetsVenster.h"
 #include "gui/VerdelingVenster.h"
 #include "platform/qt/QtPlatform.h"
 #include "resources/Resources.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
   }
   RegisterVerdelingVenster();
   RegisterHandleidingVenster();
+  RegisterToetsVenster();
   G_Application.Init("KVT");
   G_Application.Run();
   G_Application.Done();

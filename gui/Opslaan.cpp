@@ -64,15 +64,20 @@ TSoortBestand SoortVanNaam(const QString& Path, TSoortBestand Fallback) {
 
 QString SlaPngOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, double PixelRatio,
                  const QFont& Font) {
+  return SlaPngOp(
+      Path, [&Inhoud](T_Tekenaar& T, const T_Rechthoek& Vlak) { TekenGrafiek(T, Vlak, Inhoud); },
+      Size, PixelRatio, Font);
+}
+
+QString SlaPngOp(const QString& Path, const TTekenGrafiek& Teken, QSize Size, double PixelRatio,
+                 const QFont& Font) {
   QImage image(Size * PixelRatio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(PixelRatio);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
     T_QtTekenaar tekenaar(painter, Font);
-    TekenGrafiek(tekenaar,
-                 {0, 0, static_cast<double>(Size.width()), static_cast<double>(Size.height())},
-                 Inhoud);
+    Teken(tekenaar, {0, 0, static_cast<double>(Size.width()), static_cast<double>(Size.height())});
   }
   return WriteFileAtomically(Path, [&image](QSaveFile& File) { return image.save(&File, "PNG"); });
 }
@@ -86,4 +91,8 @@ QString SlaSvgOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, const 
 
 QString SlaCsvOp(const QString& Path, const T_Inhoud& Inhoud) {
   return WriteTextAtomically(Path, TabelCsv(Inhoud.tabel));
+}
+
+QString SlaTekstOp(const QString& Path, const std::string& Tekst) {
+  return WriteTextAtomically(Path, Tekst);
 }

@@ -1,9 +1,7 @@
 #include "gui/VerdelingVenster.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -14,37 +12,6 @@
 #include "gui/TabelModel.h"
 #include "gui/TabelView.h"
 #include "verdeling/Inhoud.h"
-
-namespace {
-
-constexpr const char* C_Opslaan = "Opslaan als…";
-
-struct TFilter {
-  TSoortBestand Soort;
-  const char* Tekst;
-  const char* Extensie;
-};
-
-constexpr TFilter C_Filters[] = {
-    {TSoortBestand::Png, "Grafiek als PNG-afbeelding (*.png)", "png"},
-    {TSoortBestand::Svg, "Grafiek als SVG-tekening (*.svg)", "svg"},
-    {TSoortBestand::Csv, "Tabel als CSV-bestand (*.csv)", "csv"},
-};
-
-const TFilter& FilterVan(TSoortBestand Soort) {
-  for (const TFilter& filter : C_Filters)
-    if (filter.Soort == Soort) return filter;
-  return C_Filters[0];
-}
-
-// The filter shown as Tekst, or null.
-const TFilter* FilterMetTekst(const QString& Tekst) {
-  for (const TFilter& filter : C_Filters)
-    if (Tekst == QString::fromUtf8(filter.Tekst)) return &filter;
-  return nullptr;
-}
-
-}  // namespace
 
 TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
     : TQtWindow(Owner, Object),
@@ -58,7 +25,7 @@ TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
   tabs_->addTab(tabel_, QStringLiteral("Tabel"));
   tabs_->addTab(methoden_, QStringLiteral("Methoden"));
 
-  auto* save = new QPushButton(QString::fromUtf8(C_Opslaan), this);
+  auto* save = new QPushButton(QString::fromUtf8(C_OpslaanAls), this);
   save->setAutoDefault(false);
   connect(save, &QPushButton::clicked, this, &TVerdelingVenster::OpslaanAls);
   auto* saveKey = new QAction(this);
@@ -94,28 +61,9 @@ void TVerdelingVenster::Refresh() {
 }
 
 void TVerdelingVenster::OpslaanAls() {
-  QFileDialog dialog(this, QString::fromUtf8(C_Opslaan));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  QStringList filters;
-  for (const TFilter& filter : C_Filters) filters << QString::fromUtf8(filter.Tekst);
-  dialog.setNameFilters(filters);
-  const TFilter& proposed =
-      FilterVan(tabs_->currentWidget() == tabel_ ? TSoortBestand::Csv : TSoortBestand::Png);
-  dialog.selectNameFilter(QString::fromUtf8(proposed.Tekst));
-  dialog.setDefaultSuffix(QString::fromUtf8(proposed.Extensie));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& Chosen) {
-    if (const TFilter* filter = FilterMetTekst(Chosen))
-      dialog.setDefaultSuffix(QString::fromUtf8(filter->Extensie));
-  });
-  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-  // The window becomes the active one again, with its focus where it was.
-  activateWindow();
-  if (!chosen) return;
-  const TFilter* filter = FilterMetTekst(dialog.selectedNameFilter());
-  const TSoortBestand soort = filter ? filter->Soort : proposed.Soort;
-  const QString path = dialog.selectedFiles().constFirst();
-  SlaOp(path, SoortVanNaam(path, soort));
+  const std::optional<TGekozenBestand> file =
+      KiesBestand(this, tabs_->currentWidget() == tabel_ ? TSoortBestand::Csv : TSoortBestand::Png);
+  if (file) SlaOp(file->pad, file->soort);
 }
 
 bool TVerdelingVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
@@ -129,13 +77,7 @@ bool TVerdelingVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
     case TSoortBestand::Svg: why = SlaSvgOp(Path, *inhoud_, size, grafiek_->font()); break;
     case TSoortBestand::Csv: why = SlaCsvOp(Path, *inhoud_); break;
   }
-  if (why.isEmpty()) return true;
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Opslaan mislukt"),
-                  QStringLiteral("%1 is niet opgeslagen.").arg(Path), QMessageBox::Ok, this);
-  box.setInformativeText(why);
-  box.exec();
-  activateWindow();
-  return false;
+  return MeldOpslaan(this, Path, why);
 }
 
 void RegisterVerdelingVenster() {

@@ -7,6 +7,8 @@ constexpr TMenuItemTemplate Items[] = {
     {mf_Popup, 0, "&Verdeling"},
     {0, cm_VerdelingGrafiek, "&Grafiek en tabel"},
     {mf_End, cm_VerdelingGrens, "Grens &zoeken…"},
+    {mf_Popup, 0, "&Toetsen"},
+    {mf_End, cm_HypotheseToetsen, "&Hypothese toetsen…"},
     {mf_Popup | mf_End, 0, "&Help"},
     {0, cm_HelpUitleg, "&Uitleg"},
     {0, cm_HelpInfo, "&Info"},

@@ -37,3 +37,4 @@ inline constexpr int cm_HelpInfo = 111;
 inline constexpr int cm_HelpHandleiding = 112;  // also F1 in every window
 inline constexpr int cm_VerdelingGrafiek = 120;
 inline constexpr int cm_VerdelingGrens = 121;
+inline constexpr int cm_HypotheseToetsen = 122;

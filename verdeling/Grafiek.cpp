@@ -7,37 +7,12 @@
 #include "verdeling/GrafiekDelen.h"
 #include "verdeling/Kleuren.h"
 
-namespace {
-
-// The title lines, the first in bold, each cut to the width; gives the y
-// below them.
-double TekenTitel(T_Tekenaar& T, const T_Rechthoek& Vlak, double Marge, const T_Inhoud& I) {
-  double y = Vlak.y + Marge;
-  for (std::size_t l = 0; l < I.titel.size(); ++l) {
-    const bool vet = l == 0;
-    const double width = Vlak.breedte - 2 * Marge;
-    T.Tekst({Vlak.x + Marge, y, width, T.Hoogte(vet)}, MiddenH | Boven,
-            T.Ingekort(I.titel[l], width, vet), vet, Inkt());
-    y += T.Regelafstand(vet);
-  }
-  return y;
-}
-
-// The widest text of an axis's tick labels.
-double BreedsteTekst(const T_Tekenaar& T, const T_As& As) {
-  double widest = 0;
-  for (const std::string& text : As.teksten) widest = std::max(widest, T.Breedte(text, false));
-  return widest;
-}
-
-}  // namespace
-
 void TekenGrafiek(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_Inhoud& I) {
   T.Rechthoek(Vlak, Achtergrond());
   const double line = T.Regelafstand(false);
   const double margin = std::round(T.Hoogte(false) * C_Marge);
   const double tick = std::round(T.Hoogte(false) * C_Streep);
-  const double plotTop = TekenTitel(T, Vlak, margin, I) + margin;
+  const double plotTop = TekenTitel(T, Vlak, margin, I.titel) + margin;
 
   // The y ticks as many as fit one to three lines of text apart; their
   // labels decide the left edge of the plot.
@@ -73,6 +48,7 @@ void TekenGrafiek(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_Inhoud& I) {
   TekenGebied(T, S, I.kromme);
   TekenStaven(T, S, I);
   TekenKromme(T, S, I.kromme);
+  TekenMarkering(T, S, I);
   T.Knip(nullptr);
   TekenAssen(T, S, yAs, yLabels, Vlak.x + margin, I);
   TekenLegenda(

@@ -2,6 +2,9 @@
 // TekenGrafiek.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "teken/Tekenaar.h"
 #include "verdeling/As.h"
 #include "verdeling/Inhoud.h"
@@ -14,8 +17,17 @@ struct T_Schaal {
   double Y(double y) const { return plot.Onder() - y / yTot * plot.hoogte; }
 };
 
+// The title lines, the first in bold, each cut to the width; gives the y
+// below them.
+double TekenTitel(T_Tekenaar& T, const T_Rechthoek& Vlak, double Marge,
+                  const std::vector<std::string>& Titel);
+// The widest text of an axis's tick labels.
+double BreedsteTekst(const T_Tekenaar& T, const T_As& As);
+
 // The bars of P(x = i), the asked range in red.
 void TekenStaven(T_Tekenaar& T, const T_Schaal& S, const T_Inhoud& I);
+// The triangle over the marked count's bar, pointing down at it.
+void TekenMarkering(T_Tekenaar& T, const T_Schaal& S, const T_Inhoud& I);
 // The area a normal approximation integrates, under its density.
 void TekenGebied(T_Tekenaar& T, const T_Schaal& S, const T_NormaleKromme& K);
 // The density of a normal approximation.

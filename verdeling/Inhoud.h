@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ struct T_Inhoud {
   T_Bereik getoond{0, 0};        // the counts shown, k among them
   std::vector<Extended> staven;  // P(x = i), index i - getoond.lo
   T_Bereik gearceerd{0, -1};     // the counts the method sums, may be empty
+  // A second red range: the right tail of a two-sided test's critical
+  // region, gearceerd then holding the left one. Empty in "Verdeling".
+  T_Bereik gearceerdOok{0, -1};
+  const char* gearceerdNaam = "gevraagd bereik";  // the red bars in the legend
+  // A count marked with a triangle over its bar: the observed k of a test.
+  std::optional<Longint> gemarkeerd;
+  std::string gemarkeerdNaam;  // in the legend
   // The chart's x range: getoond.lo - 0.5 .. getoond.hi + 0.5, for a normal
   // approximation widened to mu -/+ C_KrommeSigmas sigma, so that the
   // curve's tails and its area below 0 and above n show too.
@@ -42,6 +50,11 @@ struct T_Inhoud {
   std::size_t rijVanK = 0;          // the row of k in tabel
   T_Methoden methoden;
 };
+
+// A count of the red ranges.
+inline bool IsGearceerd(const T_Inhoud& I, Longint i) {
+  return I.gearceerd.Bevat(i) || I.gearceerdOok.Bevat(i);
+}
 
 // The whole content for a computation.
 T_Inhoud VerdelingInhoud(const T_Berekening& B);
