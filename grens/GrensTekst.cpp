@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "form/FormText.h"
+#include "form/LeesbareKans.h"
 #include "resources/Labels.h"
 
 namespace {
@@ -20,7 +21,8 @@ std::string Waarde(const T_MainWindow& Formulier, const T_GrensVraag& Vraag, Lon
                    Extended P) {
   const bool k = Vraag.Onbekend == T_Onbekend::k;
   std::string s = std::string(k ? "k" : "n") + " = " + Getal(Waarde) + ": ";
-  return s + RelatieMet(Vraag.Oper, k ? Waarde : Formulier.k) + " = " + KansTekst(P);
+  return s + RelatieMet(Vraag.Oper, k ? Waarde : Formulier.k) + " = " +
+         (RaaktAlfa(P, Vraag.alfa) ? LeesbareKans(P) : LeesbareKans(P, Vraag.alfa));
 }
 
 std::string Raakt(const T_GrensVraag& Vraag, Extended P) {

@@ -1,4 +1,5 @@
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "gui/Opslaan.h"
@@ -15,6 +16,7 @@ constexpr TFilter C_Filters[] = {
     {TSoortBestand::Png, "Grafiek als PNG-afbeelding (*.png)", "png"},
     {TSoortBestand::Svg, "Grafiek als SVG-tekening (*.svg)", "svg"},
     {TSoortBestand::Csv, "Tabel als CSV-bestand (*.csv)", "csv"},
+    {TSoortBestand::MethodenCsv, "Methoden als CSV-bestand (*.csv)", "csv"},
 };
 
 const TFilter& FilterVan(TSoortBestand Soort) {
@@ -32,16 +34,20 @@ const TFilter* FilterMetTekst(const QString& Tekst) {
 
 }  // namespace
 
-std::optional<TGekozenBestand> KiesBestand(QWidget* Parent, TSoortBestand Voorstel) {
+std::optional<TGekozenBestand> KiesBestand(QWidget* Parent, TSoortBestand Voorstel,
+                                           const QString& Naam,
+                                           std::initializer_list<TSoortBestand> Soorten) {
   QFileDialog dialog(Parent, QString::fromUtf8(C_OpslaanAls));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   QStringList filters;
-  for (const TFilter& filter : C_Filters) filters << QString::fromUtf8(filter.Tekst);
+  for (const TSoortBestand soort : Soorten) filters << QString::fromUtf8(FilterVan(soort).Tekst);
   dialog.setNameFilters(filters);
   const TFilter& proposed = FilterVan(Voorstel);
   dialog.selectNameFilter(QString::fromUtf8(proposed.Tekst));
   dialog.setDefaultSuffix(QString::fromUtf8(proposed.Extensie));
+  if (!LaatsteMap().isEmpty()) dialog.setDirectory(LaatsteMap());
+  if (!Naam.isEmpty()) dialog.selectFile(Naam);
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&dialog](const QString& Chosen) {
                      if (const TFilter* filter = FilterMetTekst(Chosen))
@@ -54,6 +60,7 @@ std::optional<TGekozenBestand> KiesBestand(QWidget* Parent, TSoortBestand Voorst
   const TFilter* filter = FilterMetTekst(dialog.selectedNameFilter());
   const TSoortBestand soort = filter ? filter->Soort : proposed.Soort;
   const QString path = dialog.selectedFiles().constFirst();
+  LaatsteMap() = QFileInfo(path).absolutePath();
   return TGekozenBestand{path, SoortVanNaam(path, soort)};
 }
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include "core/T_Codes.h"
+#include "form/NumberText.h"
 #include "gui/QtTekenaar.h"
 #include "verdeling/Grafiek.h"
 #include "verdeling/Inhoud.h"
@@ -52,13 +54,47 @@ QString WriteTextAtomically(const QString& Path, const std::string& Text) {
       Path, [&bytes](QSaveFile& File) { return File.write(bytes) == bytes.size(); });
 }
 
+const char* MethodeDeel(T_Meth Meth) {
+  switch (Meth) {
+    case id_BinomiaalNormaal: return "binomiaal-normaal";
+    case id_PoissonFormule: return "poisson";
+    case id_PoissonNormaal: return "poisson-normaal";
+    case id_Hypergeometrisch: return "hypergeometrisch";
+    default: return "binomiaal";
+  }
+}
+
 }  // namespace
+
+QString VoorgesteldeNaam(const T_Inhoud& Inhoud, TSoortBestand Soort) {
+  const T_Berekening& b = Inhoud.berekening;
+  // p with 18 decimals, its trailing zeros dropped: "0.5", "0.000001".
+  std::string p = RealToText(b.p, 0, 18, 40);
+  p.erase(p.find_last_not_of('0') + 1);
+  if (!p.empty() && p.back() == '.') p.pop_back();
+  std::string name = std::string(MethodeDeel(b.Meth)) + "-n" + std::to_string(b.n);
+  if (b.Meth == id_Hypergeometrisch) name += "-N" + std::to_string(b.Npop);
+  name += "-k" + std::to_string(b.k) + "-p" + p;
+  switch (Soort) {
+    case TSoortBestand::Png: name += ".png"; break;
+    case TSoortBestand::Svg: name += ".svg"; break;
+    case TSoortBestand::Csv: name += "-tabel.csv"; break;
+    case TSoortBestand::MethodenCsv: name += "-methoden.csv"; break;
+  }
+  return QString::fromStdString(name);
+}
+
+QString& LaatsteMap() {
+  static QString map;
+  return map;
+}
 
 TSoortBestand SoortVanNaam(const QString& Path, TSoortBestand Fallback) {
   const QString suffix = QFileInfo(Path).suffix().toLower();
   if (suffix == QLatin1String("png")) return TSoortBestand::Png;
   if (suffix == QLatin1String("svg")) return TSoortBestand::Svg;
-  if (suffix == QLatin1String("csv")) return TSoortBestand::Csv;
+  if (suffix == QLatin1String("csv"))
+    return Fallback == TSoortBestand::MethodenCsv ? Fallback : TSoortBestand::Csv;
   return Fallback;
 }
 
@@ -90,7 +126,12 @@ QString SlaSvgOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, const 
 }
 
 QString SlaCsvOp(const QString& Path, const T_Inhoud& Inhoud) {
-  return WriteTextAtomically(Path, TabelCsv(Inhoud.tabel));
+  return WriteTextAtomically(Path, TabelCsv(Inhoud.tabel, Inhoud.tabelBenaderd));
+}
+
+QString SlaMethodenCsvOp(const QString& Path, const T_Inhoud& Inhoud) {
+  const T_Methoden& m = Inhoud.methoden;
+  return WriteTextAtomically(Path, MethodenTekst(m, 0, m.rijen.size(), ','));
 }
 
 QString SlaTekstOp(const QString& Path, const std::string& Tekst) {

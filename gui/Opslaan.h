@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,8 @@ struct T_Inhoud;
 // Draws a chart into the rectangle given.
 using TTekenGrafiek = std::function<void(T_Tekenaar&, const T_Rechthoek&)>;
 
-enum class TSoortBestand { Png, Svg, Csv };
+// Csv: the table; MethodenCsv: the grid of the tab "Methoden".
+enum class TSoortBestand { Png, Svg, Csv, MethodenCsv };
 
 inline constexpr const char* C_OpslaanAls = "Opslaan als…";
 
@@ -29,17 +31,32 @@ struct TGekozenBestand {
 };
 
 // The standard file dialog "Opslaan als…", which asks before overwriting,
-// with a PNG, an SVG and a CSV filter, Voorstel proposed; the kind follows
-// the name's extension, else the filter chosen. Nothing when cancelled.
-// Parent is active again afterwards.
-std::optional<TGekozenBestand> KiesBestand(QWidget* Parent, TSoortBestand Voorstel);
+// with a filter for each of Soorten, Voorstel proposed, Naam (if any) as
+// the file name in the folder last saved to; the kind follows the name's
+// extension, else the filter chosen. Nothing when cancelled. Parent is
+// active again afterwards, and a chosen file's folder is the last one.
+std::optional<TGekozenBestand> KiesBestand(QWidget* Parent, TSoortBestand Voorstel,
+                                           const QString& Naam = {},
+                                           std::initializer_list<TSoortBestand> Soorten = {
+                                               TSoortBestand::Png, TSoortBestand::Svg,
+                                               TSoortBestand::Csv});
 
 // After a write that failed for the reason Why (not empty): the box
 // "Opslaan mislukt" saying why, owned by Parent. True when Why is empty.
 bool MeldOpslaan(QWidget* Parent, const QString& Path, const QString& Why);
 
-// The kind of file a name asks for by its extension, or Fallback.
+// The kind of file a name asks for by its extension, or Fallback (".csv"
+// keeps a Fallback of MethodenCsv).
 TSoortBestand SoortVanNaam(const QString& Path, TSoortBestand Fallback);
+
+// A file name from the method and the form's values, with the kind's
+// extension: "binomiaal-n20-k10-p0.5.png",
+// "hypergeometrisch-n50-N400-k5-p0.3-methoden.csv".
+QString VoorgesteldeNaam(const T_Inhoud& Inhoud, TSoortBestand Soort);
+
+// The folder a file was last saved to in this session, empty before the
+// first one.
+QString& LaatsteMap();
 
 // Each gives the empty string on success, otherwise why it failed. Size is
 // the chart's size in device-independent pixels; a PNG has Size times
@@ -52,3 +69,4 @@ QString SlaCsvOp(const QString& Path, const T_Inhoud& Inhoud);
 QString SlaPngOp(const QString& Path, const TTekenGrafiek& Teken, QSize Size, double PixelRatio,
                  const QFont& Font);
 QString SlaTekstOp(const QString& Path, const std::string& Tekst);
+QString SlaMethodenCsvOp(const QString& Path, const T_Inhoud& Inhoud);

@@ -20,11 +20,14 @@ QString TTabelModel::Tekst(const QList<int>& Rows) const {
   if (!inhoud_) return {};
   QList<int> rows = Rows;
   std::sort(rows.begin(), rows.end());
+  const bool benaderd = inhoud_->tabelBenaderd;
   std::string text;
+  for (const std::string& kop : TabelKoppen(benaderd)) text.append(text.empty() ? "" : "\t") += kop;
+  text += '\n';
   for (int row : rows)
     if (row >= 0 && row < rowCount())
       text += TabelTekst(inhoud_->tabel, static_cast<std::size_t>(row),
-                         static_cast<std::size_t>(row) + 1, '\t');
+                         static_cast<std::size_t>(row) + 1, '\t', benaderd);
   return QString::fromStdString(text);
 }
 
@@ -33,7 +36,9 @@ int TTabelModel::rowCount(const QModelIndex& Parent) const {
 }
 
 int TTabelModel::columnCount(const QModelIndex& Parent) const {
-  return Parent.isValid() ? 0 : static_cast<int>(C_TabelKoppen.size());
+  if (Parent.isValid()) return 0;
+  return static_cast<int>(C_TabelKoppen.size() +
+                          (inhoud_ && inhoud_->tabelBenaderd ? C_TabelBenaderdKoppen.size() : 0));
 }
 
 QVariant TTabelModel::data(const QModelIndex& Index, int Role) const {
@@ -42,7 +47,8 @@ QVariant TTabelModel::data(const QModelIndex& Index, int Role) const {
   switch (Role) {
     case Qt::DisplayRole:
       return QString::fromStdString(
-          TabelTeksten(inhoud_->tabel[static_cast<std::size_t>(Index.row())])[Index.column()]);
+          TabelTeksten(inhoud_->tabel[static_cast<std::size_t>(Index.row())],
+                       inhoud_->tabelBenaderd)[static_cast<std::size_t>(Index.column())]);
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
       if (rowOfK) return QColor(0xFF, 0xD8, 0xD8);
@@ -62,5 +68,8 @@ QVariant TTabelModel::headerData(int Section, Qt::Orientation Orientation, int R
   if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 ||
       Section >= columnCount())
     return {};
-  return QString::fromUtf8(C_TabelKoppen[static_cast<std::size_t>(Section)]);
+  const bool benaderd = inhoud_ && inhoud_->tabelBenaderd;
+  // "benaderd" on a line of its own, so that the columns keep their width.
+  return QString::fromStdString(TabelKoppen(benaderd)[static_cast<std::size_t>(Section)])
+      .replace(QStringLiteral("benaderd "), QStringLiteral("benaderd\n"));
 }

@@ -15,7 +15,8 @@ class TTabelModel final : public QAbstractTableModel {
   void ToonInhoud(std::shared_ptr<const T_Inhoud> Inhoud);
   // The row of k.
   int RijVanK() const;
-  // The rows, in rising order, as tab-separated lines for the clipboard.
+  // The column heads, then the rows in rising order, as tab-separated
+  // lines for the clipboard.
   QString Tekst(const QList<int>& Rows) const;
 
   int rowCount(const QModelIndex& Parent = QModelIndex()) const override;

@@ -211,6 +211,7 @@ bool TToetsVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
                                     : GrafiekSvg(inhoud, size.width(), size.height(), pixel));
       break;
     case TSoortBestand::Csv:
+    case TSoortBestand::MethodenCsv:
       why = SlaTekstOp(Path, curves ? KrommeGrafiekenCsv(grafieken) : TabelCsv(inhoud.tabel));
       break;
   }

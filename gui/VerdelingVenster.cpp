@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -13,16 +14,42 @@
 #include "gui/TabelView.h"
 #include "verdeling/Inhoud.h"
 
+namespace {
+
+// A label above or below the table, hidden while it has no text.
+QLabel* TabelRegel(QWidget* Parent) {
+  auto* label = new QLabel(Parent);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  label->hide();
+  return label;
+}
+
+void ToonRegel(QLabel* Label, const std::string& Text) {
+  Label->setText(QString::fromStdString(Text));
+  Label->setVisible(!Text.empty());
+}
+
+}  // namespace
+
 TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
     : TQtWindow(Owner, Object),
       tabs_(new QTabWidget(this)),
       grafiek_(new TGrafiekWidget),
       model_(new TTabelModel(this)),
       tabel_(new TTabelView(model_)),
+      tabelPagina_(new QWidget),
+      tabelKop_(TabelRegel(tabelPagina_)),
+      tabelVoet_(TabelRegel(tabelPagina_)),
       methoden_(new TMethodenWidget) {
   setWindowTitle(QStringLiteral("Verdeling"));
+  auto* pagina = new QVBoxLayout(tabelPagina_);
+  pagina->setContentsMargins(0, 0, 0, 0);
+  pagina->addWidget(tabelKop_);
+  pagina->addWidget(tabel_, 1);
+  pagina->addWidget(tabelVoet_);
   tabs_->addTab(grafiek_, QStringLiteral("Grafiek"));
-  tabs_->addTab(tabel_, QStringLiteral("Tabel"));
+  tabs_->addTab(tabelPagina_, QStringLiteral("Tabel"));
   tabs_->addTab(methoden_, QStringLiteral("Methoden"));
 
   auto* save = new QPushButton(QString::fromUtf8(C_OpslaanAls), this);
@@ -57,13 +84,23 @@ void TVerdelingVenster::Refresh() {
   grafiek_->ToonInhoud(inhoud_);
   model_->ToonInhoud(inhoud_);
   tabel_->ToonRijVanK();
+  ToonRegel(tabelKop_, inhoud_->tabelKop);
+  ToonRegel(tabelVoet_, inhoud_->tabelVoet);
   methoden_->ToonInhoud(inhoud_);
 }
 
 void TVerdelingVenster::OpslaanAls() {
-  const std::optional<TGekozenBestand> file =
-      KiesBestand(this, tabs_->currentWidget() == tabel_ ? TSoortBestand::Csv : TSoortBestand::Png);
+  const TSoortBestand proposed = VoorgesteldeSoort();
+  const std::optional<TGekozenBestand> file = KiesBestand(
+      this, proposed, inhoud_ ? VoorgesteldeNaam(*inhoud_, proposed) : QString(),
+      {TSoortBestand::Png, TSoortBestand::Svg, TSoortBestand::Csv, TSoortBestand::MethodenCsv});
   if (file) SlaOp(file->pad, file->soort);
+}
+
+TSoortBestand TVerdelingVenster::VoorgesteldeSoort() const {
+  if (tabs_->currentWidget() == tabelPagina_) return TSoortBestand::Csv;
+  if (tabs_->currentWidget() == methoden_) return TSoortBestand::MethodenCsv;
+  return TSoortBestand::Png;
 }
 
 bool TVerdelingVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
@@ -76,6 +113,7 @@ bool TVerdelingVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
       break;
     case TSoortBestand::Svg: why = SlaSvgOp(Path, *inhoud_, size, grafiek_->font()); break;
     case TSoortBestand::Csv: why = SlaCsvOp(Path, *inhoud_); break;
+    case TSoortBestand::MethodenCsv: why = SlaMethodenCsvOp(Path, *inhoud_); break;
   }
   return MeldOpslaan(this, Path, why);
 }

@@ -8,6 +8,7 @@
 #include "gui/Opslaan.h"
 #include "platform/qt/QtWindow.h"
 
+class QLabel;
 class QTabWidget;
 class TGrafiekWidget;
 class TMethodenWidget;
@@ -24,9 +25,11 @@ class TVerdelingVenster final : public TQtWindow {
   // The object's computation, in all three tabs.
   void Refresh() override;
 
-  // The standard file dialog, which asks before overwriting; the tab
-  // "Tabel" proposes CSV, the others PNG.
+  // The standard file dialog, which asks before overwriting; the tabs
+  // "Tabel" and "Methoden" propose their CSV, "Grafiek" PNG, with a name
+  // from the method and the values, in the folder last saved to.
   void OpslaanAls();
+  TSoortBestand VoorgesteldeSoort() const;
   // Writes the file; on failure a message box says why. The chart has the
   // size it has on the screen.
   bool SlaOp(const QString& Path, TSoortBestand Soort);
@@ -35,6 +38,9 @@ class TVerdelingVenster final : public TQtWindow {
   QTabWidget* Tabs() const { return tabs_; }
   TGrafiekWidget* Grafiek() const { return grafiek_; }
   TTabelView* Tabel() const { return tabel_; }
+  QWidget* TabelPagina() const { return tabelPagina_; }
+  QLabel* TabelKop() const { return tabelKop_; }
+  QLabel* TabelVoet() const { return tabelVoet_; }
   TMethodenWidget* Methoden() const { return methoden_; }
 
  private:
@@ -43,6 +49,9 @@ class TVerdelingVenster final : public TQtWindow {
   TGrafiekWidget* grafiek_;
   TTabelModel* model_;
   TTabelView* tabel_;
+  QWidget* tabelPagina_;  // tabel_ between the lines of tabelKop and tabelVoet
+  QLabel* tabelKop_;
+  QLabel* tabelVoet_;
   TMethodenWidget* methoden_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "base/ExtendedMath.h"
 #include "form/ExponentText.h"
+#include "form/LeesbareKans.h"
 #include "form/NumberText.h"
 
 std::string GetalTekst(Extended x) {
@@ -20,3 +21,8 @@ std::string VerschilTekst(Extended x) {
 }
 
 std::string GeheelTekst(Longint x) { return std::to_string(x); }
+
+std::string LeesbaarVerschil(Extended x) {
+  const std::string s = LeesbareKans(x);
+  return x > 0 ? "+" + s : s;
+}

@@ -15,3 +15,7 @@ std::string GeheelTekst(Longint x);
 
 // GetalTekst with a sign: "+0.00123", "-1.2000e-07", "0.00000" for zero.
 std::string VerschilTekst(Extended x);
+
+// A difference of two probabilities with its sign, as LeesbareKans writes
+// a probability: "+0.00123", "-2.6·10⁻⁹", "0" for none.
+std::string LeesbaarVerschil(Extended x);

@@ -27,6 +27,10 @@ T_Inhoud VerdelingInhoud(const T_Berekening& B) {
   c.yLabel = C_YAsLabel;
 
   c.tabel = Tabel(c.verdeling, c.getoond, c.staven);
+  c.tabelBenaderd = TabelBenaderd(B);
+  if (c.tabelBenaderd) VulBenaderd(B, c.tabel);
+  c.tabelKop = TabelKop(B);
+  c.tabelVoet = TabelVoet(c.verdeling);
   c.rijVanK = static_cast<std::size_t>(B.k - c.getoond.lo);
   c.methoden = Methoden(B);
   c.titel = Titel(B, c.verdeling, c.methoden);

@@ -47,6 +47,9 @@ struct T_Inhoud {
   const char* xLabel = "";          // "aantal met eigenschap"
   const char* yLabel = "";          // "kans"
   std::vector<T_Tabelregel> tabel;  // one row per count shown
+  bool tabelBenaderd = false;       // tabel has the columns of the approximation
+  std::string tabelKop;             // TabelKop: what the columns show, or ""
+  std::string tabelVoet;            // TabelVoet: the Poisson mass above n, or ""
   std::size_t rijVanK = 0;          // the row of k in tabel
   T_Methoden methoden;
 };

@@ -2,6 +2,7 @@
 
 #include "core/T_MainWindow.h"
 #include "form/FormText.h"
+#include "form/LeesbareKans.h"
 #include "resources/Labels.h"
 #include "resources/ResourceIds.h"
 #include "verdeling/GetalTekst.h"
@@ -37,7 +38,9 @@ T_Methoden Methoden(const T_Berekening& B) {
     if (!r.beschikbaar) {
       r.reden = C_ZonderN;
       r.tekst.fill(C_Ontbreekt);
+      r.leesbaar.fill(C_Ontbreekt);
       r.verschilTekst = C_Ontbreekt;
+      r.verschilLeesbaar = C_Ontbreekt;
       continue;
     }
     for (int o = id_LT; o <= id_GT; ++o) {
@@ -45,6 +48,7 @@ T_Methoden Methoden(const T_Berekening& B) {
       w.BerekenMet(r.Meth);
       r.kans[Index(w.Oper)] = w.kans;
       r.tekst[Index(w.Oper)] = FormRealText(w.kans);
+      r.leesbaar[Index(w.Oper)] = LeesbareKans(w.kans);
     }
   }
   const Extended exact = Rij(m, m.referentie).kans[Index(B.Oper)];
@@ -52,6 +56,24 @@ T_Methoden Methoden(const T_Berekening& B) {
     if (!r.beschikbaar) continue;
     r.verschil = r.kans[Index(B.Oper)] - exact;
     r.verschilTekst = VerschilTekst(r.verschil);
+    r.verschilLeesbaar = LeesbaarVerschil(r.verschil);
   }
   return m;
+}
+
+std::string MethodenTekst(const T_Methoden& M, std::size_t van, std::size_t tot, char Scheiding) {
+  std::string s = "methode";
+  for (const char* r : M.relaties) s.append(1, Scheiding).append(r ? r : "");
+  s.append(1, Scheiding).append("verschil");
+  s.append(1, Scheiding).append("zoek");
+  s.append(1, Scheiding).append("gebruikt\n");
+  for (std::size_t j = van; j < tot && j < M.rijen.size(); ++j) {
+    const T_MethodeRij& r = M.rijen[j];
+    s += Scheiding == ',' ? "\"" + std::string(r.naam) + "\"" : std::string(r.naam);
+    for (const std::string& t : r.tekst) s.append(1, Scheiding).append(r.beschikbaar ? t : "");
+    s.append(1, Scheiding).append(r.beschikbaar ? r.verschilTekst : "");
+    s.append(1, Scheiding).append(r.gekozen ? "1" : "0");
+    s.append(1, Scheiding).append(r.gebruikt ? "1\n" : "0\n");
+  }
+  return s;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "base/KVTTypes.h"
@@ -22,11 +23,15 @@ struct T_MethodeRij {
   // as the form shows P ("—" when not beschikbaar).
   std::array<Extended, C_AantalRelaties> kans{};
   std::array<std::string, C_AantalRelaties> tekst;
+  // The same as LeesbareKans writes it, for the window and kvt-calc's text:
+  // a tiny P with its digits, "—" when not beschikbaar.
+  std::array<std::string, C_AantalRelaties> leesbaar;
   // This method's P minus the reference's P for the form's relation.
   Extended verschil = 0;
-  std::string verschilTekst;  // signed; "—" when not beschikbaar
-  bool gekozen = false;       // the method "Zoek methode" picks
-  bool gebruikt = false;      // the method the form used
+  std::string verschilTekst;     // signed; "—" when not beschikbaar
+  std::string verschilLeesbaar;  // signed, as LeesbareKans writes it; "—" when not beschikbaar
+  bool gekozen = false;          // the method "Zoek methode" picks
+  bool gebruikt = false;         // the method the form used
 };
 
 struct T_Methoden {
@@ -42,6 +47,13 @@ struct T_Methoden {
 // Runs the five method routines for the five relations on a copy of the
 // record.
 T_Methoden Methoden(const T_Berekening& B);
+
+// The head and the rows van..tot-1 (rows in the form's order), one line
+// each ending in "\n", cells split by Scheiding ('\t' for the clipboard,
+// ',' for CSV): methode, the five relations' P as the form shows P, the
+// difference, zoek and gebruikt (1 or 0). With ',' the method's name is
+// quoted, for the comma in it.
+std::string MethodenTekst(const T_Methoden& M, std::size_t van, std::size_t tot, char Scheiding);
 
 // The row of Meth.
 inline const T_MethodeRij& Rij(const T_Methoden& M, T_Meth Meth) {

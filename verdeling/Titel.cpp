@@ -1,9 +1,11 @@
 #include "verdeling/Titel.h"
 
 #include "form/FormText.h"
+#include "form/LeesbareKans.h"
 #include "methods/MethodeParameters.h"
 #include "resources/Labels.h"
 #include "verdeling/GetalTekst.h"
+#include "verdeling/Tabel.h"
 
 namespace {
 
@@ -36,12 +38,15 @@ std::vector<std::string> Titel(const T_Berekening& B, const T_Verdeling& V, cons
   std::vector<std::string> regels;
   regels.push_back(std::string(MethodeLabel(B.Meth)) + ": " + Parameters(B, V));
   regels.push_back(std::string(RelatieLabel(B.Oper)) + " met k = " + GeheelTekst(B.k) +
-                   ": P = " + FormRealText(B.kans));
+                   ": P = " + LeesbareKans(B.kans));
   if (B.Meth != M.referentie) {
     const T_MethodeRij& exact = Rij(M, M.referentie);
     const std::size_t o = static_cast<std::size_t>(B.Oper - id_LT);
-    regels.push_back("exact (" + std::string(exact.naam) + "): " + exact.tekst[o] + ", verschil " +
-                     VerschilTekst(B.kans - exact.kans[o]));
+    regels.push_back("exact (" + std::string(exact.naam) + "): " + exact.leesbaar[o] +
+                     ", verschil " + LeesbaarVerschil(B.kans - exact.kans[o]));
   }
+  if (B.Meth == id_PoissonFormule)
+    regels.push_back("de sommen eindigen bij n: P(x > " + GeheelTekst(B.n) +
+                     ") = " + LeesbareKans(MassaBovenN(V)) + " telt niet mee");
   return regels;
 }

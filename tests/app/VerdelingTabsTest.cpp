@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -51,13 +52,23 @@ class VerdelingTabsTest : public MainWindowTest {
 };
 
 TEST_F(VerdelingTabsTest, TableHighlightsKAndCopiesTheSelectedRowsTabSeparated) {
-  Venster->Tabs()->setCurrentWidget(Venster->Tabel());
+  Venster->Tabs()->setCurrentWidget(Venster->TabelPagina());
   TTabelView* view = Venster->Tabel();
   QAbstractItemModel* model = view->model();
   ASSERT_EQ(model->rowCount(), static_cast<int>(Inhoud().tabel.size()));
-  ASSERT_EQ(model->columnCount(), 4);
+  // The exact binomial distribution, then the approximation's own values.
+  ASSERT_EQ(model->columnCount(), 7);
   EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "P(x <= i)");
+  EXPECT_EQ(model->headerData(5, Qt::Horizontal).toString(), "benaderd\nP(x <= i)");
+  EXPECT_TRUE(Venster->TabelKop()->isVisibleTo(Venster));
+  EXPECT_TRUE(Venster->TabelKop()->text().contains("binomiale verdeling zelf"));
+  EXPECT_TRUE(Venster->TabelVoet()->isHidden());
   const int k = static_cast<int>(Inhoud().rijVanK);
+  // The row of k gives the form's P in the approximation's column, and the
+  // exact value beside it differs (n = 50, p = 0.4, k = 20: 0.56103 exact).
+  EXPECT_EQ(model->index(k, 5).data().toString(), Text(id_kans));
+  EXPECT_EQ(model->index(k, 2).data().toString(), "0.56103");
+  EXPECT_NE(model->index(k, 2).data().toString(), Text(id_kans));
   EXPECT_EQ(model->index(k, 0).data().toString(), "20");
   EXPECT_TRUE(model->index(k, 1).data(Qt::BackgroundRole).isValid());
   EXPECT_FALSE(model->index(k + 1, 1).data(Qt::BackgroundRole).isValid());
@@ -72,10 +83,14 @@ TEST_F(VerdelingTabsTest, TableHighlightsKAndCopiesTheSelectedRowsTabSeparated) 
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
   QApplication::clipboard()->clear();
   QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-  const std::string expected = TabelTekst(Inhoud().tabel, k - 1, k + 2, '\t');
+  // A head line first, then the rows in rising order.
+  const std::string expected =
+      "i\tP(x = i)\tP(x <= i)\tP(x >= i)\tbenaderd P(x = i)\tbenaderd P(x <= i)\t"
+      "benaderd P(x >= i)\n" +
+      TabelTekst(Inhoud().tabel, k - 1, k + 2, '\t', true);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), expected);
-  EXPECT_EQ(QApplication::clipboard()->text().split('\n').size(), 4);
-  EXPECT_EQ(QApplication::clipboard()->text().split('\n')[0].split('\t').size(), 4);
+  EXPECT_EQ(QApplication::clipboard()->text().split('\n').size(), 5);
+  EXPECT_EQ(QApplication::clipboard()->text().split('\n')[1].split('\t').size(), 7);
 }
 
 // All 100 000 counts: k = 0 far below the mass of Poisson with lambda =
@@ -84,7 +99,7 @@ TEST_F(VerdelingTabsTest, TableOfAHundredThousandRows) {
   Activate(Window);
   Bereken("99999", "0", "1", {id_LT, id_PoissonNormaal});
   Activate(Venster);
-  Venster->Tabs()->setCurrentWidget(Venster->Tabel());
+  Venster->Tabs()->setCurrentWidget(Venster->TabelPagina());
   TTabelView* view = Venster->Tabel();
   ASSERT_EQ(view->model()->rowCount(), 100000);
   EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(view->model()->index(0, 0))));
@@ -92,8 +107,9 @@ TEST_F(VerdelingTabsTest, TableOfAHundredThousandRows) {
   QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
   const QString copied = QApplication::clipboard()->text();
-  EXPECT_EQ(copied.count('\n'), 100000);
-  EXPECT_TRUE(copied.startsWith("0\t"));
+  EXPECT_EQ(copied.count('\n'), 100001);
+  EXPECT_TRUE(copied.startsWith("i\t"));
+  EXPECT_TRUE(copied.section('\n', 1, 1).startsWith("0\t"));
 }
 
 // Dependent drawing with N: every method gives P; "Zoek methode" picks the
@@ -119,12 +135,71 @@ TEST_F(VerdelingTabsTest, MethodsMarkTheChosenRowAndExplainTheMissingOnes) {
   QTest::mouseClick(Button(id_Zoek), Qt::LeftButton);
   QTest::mouseClick(Button(id_Bereken), Qt::LeftButton);
   EXPECT_NE(grid->item(hyper, 1)->text(), "—");
-  EXPECT_EQ(grid->verticalHeaderItem(hyper)->text(), "▶ Hypergeometrische verdeling");
+  // Picked and used: both marks.
+  EXPECT_EQ(grid->verticalHeaderItem(hyper)->text(), "▶ * Hypergeometrische verdeling");
   EXPECT_EQ(grid->verticalHeaderItem(used)->text(), "Binomiale verdeling, normaal benaderd");
   EXPECT_TRUE(methods->Toelichting()->text().startsWith(
-      "▶ Zoek methode kiest Hypergeometrische verdeling: "));
+      "▶ gebruikt: Hypergeometrische verdeling (de P van het formulier).\n"
+      "* Zoek methode kiest Hypergeometrische verdeling: "));
   EXPECT_TRUE(
       methods->Toelichting()->text().contains(QString::fromStdString(Inhoud().methoden.regel)));
+}
+
+// Used and picked differ (the binomial formula, while "Zoek methode" would
+// take the normal approximation for n = 20, p = 0.5): each its own mark.
+// Rows are selected and copied with a head line, and the grid saves as CSV.
+TEST_F(VerdelingTabsTest, MethodsMarkUsedAndPickedApartAndCopyAndSave) {
+  Activate(Window);
+  Bereken("20", "10", "0.5", {id_LE, id_BinomiaalFormule});
+  TMethodenWidget* methods = Venster->Methoden();
+  QTableWidget* grid = methods->Rooster();
+  EXPECT_EQ(grid->verticalHeaderItem(0)->text(), "▶ Binomiale verdeling, formule");
+  EXPECT_EQ(grid->verticalHeaderItem(1)->text(), "* Binomiale verdeling, normaal benaderd");
+  EXPECT_TRUE(methods->Toelichting()->text().startsWith(
+      "▶ gebruikt: Binomiale verdeling, formule (de P van het formulier).\n"
+      "* Zoek methode kiest Binomiale verdeling, normaal benaderd: "));
+  EXPECT_EQ(grid->item(0, id_LE - id_LT)->text(), "0.58810");
+  EXPECT_EQ(grid->item(0, C_AantalRelaties)->text(), "0");  // the reference itself
+
+  Activate(Venster);
+  Venster->Tabs()->setCurrentWidget(methods);
+  grid->setFocus();
+  grid->selectRow(1);
+  QApplication::clipboard()->clear();
+  QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            "methode\tP(x  <  k)\tP(x <= k)\tP(x  =  k)\tP(x >= k)\tP(x  >  k)\tverschil\tzoek\t"
+            "gebruikt\n"
+            "Binomiale verdeling, normaal benaderd\t0.41153\t0.58847\t0.17694\t0.58847\t0.41153\t"
+            "+0.00037\t1\t0\n");
+
+  EXPECT_EQ(Venster->VoorgesteldeSoort(), TSoortBestand::MethodenCsv);
+  ASSERT_TRUE(Venster->SlaOp(Path("methoden.csv"), TSoortBestand::MethodenCsv));
+  QFile file(Path("methoden.csv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_EQ(lines[1],
+            "\"Binomiale verdeling, formule\",0.41190,0.58810,0.17620,0.58810,0.41190,0.00000,0,1");
+  EXPECT_EQ(lines[5], "\"Hypergeometrische verdeling\",,,,,,,0,0");
+}
+
+// The Poisson formula's sums end at n: the table's footer and the chart's
+// title give the mass above n (n = 20, lambda = 10: P(x > 20) = 0.0015883
+// from exact fractions), so that P(x <= 20) = 0.99841 is not taken for 1.
+TEST_F(VerdelingTabsTest, PoissonMassAboveNInFooterAndTitle) {
+  Activate(Window);
+  Bereken("20", "10", "0.5", {id_LE, id_PoissonFormule});
+  EXPECT_EQ(Venster->Tabel()->model()->columnCount(), 4);
+  EXPECT_TRUE(Venster->TabelKop()->isHidden());
+  ASSERT_FALSE(Venster->TabelVoet()->isHidden());
+  EXPECT_TRUE(Venster->TabelVoet()->text().contains("P(x > 20) = 0.00159 ontbreekt"));
+  EXPECT_NEAR(static_cast<double>(Inhoud().tabel.back().tm + MassaBovenN(Inhoud().verdeling)), 1.0,
+              1e-15);
+  bool inTitle = false;
+  for (const std::string& line : Inhoud().titel)
+    inTitle = inTitle || line.find("P(x > 20) = 0.00159") != std::string::npos;
+  EXPECT_TRUE(inTitle);
 }
 
 TEST_F(VerdelingTabsTest, SavesTheChartAsPngAndSvgAndTheTableAsCsv) {
@@ -148,7 +223,7 @@ TEST_F(VerdelingTabsTest, SavesTheChartAsPngAndSvgAndTheTableAsCsv) {
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), static_cast<int>(Inhoud().tabel.size()) + 1);
-  EXPECT_EQ(lines[0], "i,P_is,P_tm,P_vanaf");
+  EXPECT_EQ(lines[0], "i,P_is,P_tm,P_vanaf,P_is_benaderd,P_tm_benaderd,P_vanaf_benaderd");
   EXPECT_TRUE(lines[1].startsWith(QString::number(Inhoud().getoond.lo) + ","));
   // No temporary file is left beside them.
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
@@ -158,7 +233,7 @@ TEST_F(VerdelingTabsTest, SavesTheChartAsPngAndSvgAndTheTableAsCsv) {
 // and a name without extension gets the filter's. An existing file is
 // replaced only when the user says so.
 TEST_F(VerdelingTabsTest, CtrlSAsksForTheNameAndBeforeReplacing) {
-  Venster->Tabs()->setCurrentWidget(Venster->Tabel());
+  Venster->Tabs()->setCurrentWidget(Venster->TabelPagina());
   // Ctrl+S, the name "tabel", and the answer to the question whether to
   // replace the file (none expected when Replace is empty).
   auto saveAs = [this](std::optional<QMessageBox::StandardButton> Replace) {
@@ -169,6 +244,13 @@ TEST_F(VerdelingTabsTest, CtrlSAsksForTheNameAndBeforeReplacing) {
       asked = true;
       EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
       EXPECT_TRUE(dialog->selectedNameFilter().contains("*.csv"));
+      // The name from the method and values; from the second time on the
+      // folder saved to.
+      EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+                "binomiaal-normaal-n50-k20-p0.4-tabel.csv");
+      if (QFile::exists(Path("tabel.csv"))) {
+        EXPECT_EQ(QFileInfo(dialog->directory().absolutePath()), QFileInfo(dir.path()));
+      }
       dialog->setDirectory(dir.path());
       dialog->selectFile(QStringLiteral("tabel"));
       if (Replace) {
@@ -202,7 +284,7 @@ TEST_F(VerdelingTabsTest, CtrlSAsksForTheNameAndBeforeReplacing) {
   old.close();
   saveAs(QMessageBox::Yes);
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(old.readAll().startsWith("i,P_is,P_tm,P_vanaf\n"));
+  EXPECT_TRUE(old.readAll().startsWith("i,P_is,P_tm,P_vanaf,P_is_benaderd"));
 }
 
 // A file that cannot be written: a message in Dutch, no file, no
@@ -244,7 +326,7 @@ TEST_F(VerdelingTabsTest, SavesScreenshots) {
   QDir().mkpath(dir);
   const QString scale = Venster->devicePixelRatioF() > 1 ? QStringLiteral("@2x") : QString();
   const std::pair<const char*, QWidget*> tabs[] = {{"grafiek", Venster->Grafiek()},
-                                                   {"tabel", Venster->Tabel()},
+                                                   {"tabel", Venster->TabelPagina()},
                                                    {"methoden", Venster->Methoden()}};
   for (const auto& [tab, page] : tabs) {
     Venster->Tabs()->setCurrentWidget(page);

@@ -229,6 +229,15 @@ TEST(ZoekGrensTest, TouchingAlpha) {
   EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde) << a.Tekst;
 }
 
+// At a ppm-level alpha both probabilities of the answer show their digits
+// (from exact fractions: P(x >= 8) = 2.601e-9, P(x >= 7) = 7.891e-8 for
+// n = 20, p = 0.02), not 0.00000.
+TEST(ZoekGrensTest, TinyProbabilitiesShowTheirDigits) {
+  const T_GrensAntwoord a = Grens({130, false, true, 20, 0, 0, 0.02L, K, id_GE, LE, "1e-8"}).Zoek();
+  EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find('\n')),
+            "k = 8: P(x >= 8) = 2.6·10⁻⁹ ≤ 1e-8; bij k = 7: P(x >= 7) = 7.9·10⁻⁸");
+}
+
 TEST(ZoekGrensTest, EqualsHasNoBoundary) {
   const T_GrensAntwoord a = Grens({BF, false, true, 20, 0, 0, 0.5L, K, id_EQ, LE, "0.05"}).Zoek();
   EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenGrens);

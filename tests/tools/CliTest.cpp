@@ -155,13 +155,27 @@ const CliCase kCases[] = {
      "i,P_is,P_tm,P_vanaf\n0,0.00000,0.00000,1.00000\n",
      "",
      Match::Contains},
+    // The normal approximation's own values beside the binomial ones: P(x <= 10)
+    // is 0.58810 exactly and F(10.5) = 0.58847 under the method (the form's P).
+    {"TabelBenaderd",
+     {"-n", "20", "-k", "10", "-p", "0.5", "--methode", "binomiaal-normaal", "--tabel"},
+     0,
+     "i,P_is,P_tm,P_vanaf,P_is_benaderd,P_tm_benaderd,P_vanaf_benaderd\n",
+     "",
+     Match::Contains},
+    {"TabelBenaderdRijVanK",
+     {"-n", "20", "-k", "10", "-p", "0.5", "--methode", "binomiaal-normaal", "--tabel"},
+     0,
+     "\n10,0.17620,0.58810,0.58810,0.17694,0.58847,0.58847\n",
+     "",
+     Match::Contains},
     {"TabelBadInput", {"-n", "5", "-k", "6", "--tabel"}, 2, "", kBadK},
     {"TabelNBelowN", {"--afhankelijk", "-n", "10", "-N", "9", "--tabel"}, 2, "", kBadNpop},
     {"Methoden",
      {"-n", "20", "-k", "10", "-p", "0.5", "--relatie", "le", "--methoden"},
      0,
      " > Binomiale verdeling, formule              0.41190    0.58810     0.17620    0.58810"
-     "     0.41190   0.00000\n"
+     "     0.41190         0\n"
      "*  Binomiale verdeling, normaal benaderd     0.41153    0.58847     0.17694    0.58847"
      "     0.41153  +0.00037\n",
      "",

@@ -39,8 +39,8 @@ std::string MethodenTekst(const T_Methoden& M, T_Oper Oper) {
   rijen.push_back(kop);
   for (const T_MethodeRij& r : M.rijen) {
     std::vector<std::string> cellen = {r.naam};
-    cellen.insert(cellen.end(), r.tekst.begin(), r.tekst.end());
-    cellen.push_back(r.verschilTekst);
+    cellen.insert(cellen.end(), r.leesbaar.begin(), r.leesbaar.end());
+    cellen.push_back(r.verschilLeesbaar);
     rijen.push_back(cellen);
   }
   std::vector<std::size_t> breedte(kCellen, 0);

@@ -6,6 +6,7 @@
 int RunTabel(const Options& Opts, std::ostream& Out, std::ostream& Err) {
   const std::optional<FormResult> r = RunFormOrExplain(Opts.Input, Err);
   if (!r) return 2;
-  Out << TabelCsv(VerdelingInhoud(r->Berekening).tabel);
+  const T_Inhoud inhoud = VerdelingInhoud(r->Berekening);
+  Out << TabelCsv(inhoud.tabel, inhoud.tabelBenaderd);
   return 0;
 }
