@@ -243,7 +243,7 @@ const CliCase kCases[] = {
      "",
      "--tabel gaat niet samen met --alle of --precies\n",
      Match::Contains},
-    {"CsvAlone", {"--csv"}, 64, "", "--csv hoort bij --methoden, --tabel of --toets\n", Match::Contains},
+    {"CsvAlone", {"--csv"}, 64, "", "--csv hoort bij --methoden, --tabel, --toets of --interval\n", Match::Contains},
     {"BatchWithTabel",
      {"--batch", "--tabel"},
      64,

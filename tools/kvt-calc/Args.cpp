@@ -135,6 +135,15 @@ bool ReadOption(std::string_view Arg, ArgList& Args, Options& Opts, bool& FormGi
           Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Toets, failed,
           Error))
     return !failed;
+  if (ReadIntervalOption(
+          Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Interval,
+          failed, Error)) {
+    if (!failed && Arg == "--interval" && Args.HasUnusedValue()) {
+      Error = "optie --interval neemt geen waarde";
+      return false;
+    }
+    return !failed;
+  }
   const GrensArg grens = ReadGrensOption(
       Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Grens, Error);
   if (grens != GrensArg::NotMine) return grens == GrensArg::Taken;
@@ -174,6 +183,10 @@ bool CheckCombination(const Options& Opts, bool FormGiven, std::string& Error) {
   }
   if (const std::string conflict = ToetsConflict(Opts, Opts.Grens.VoorwaardeGegeven);
       !conflict.empty()) {
+    Error = conflict;
+    return false;
+  }
+  if (const std::string conflict = IntervalConflict(Opts); !conflict.empty()) {
     Error = conflict;
     return false;
   }

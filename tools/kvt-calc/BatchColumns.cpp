@@ -48,6 +48,8 @@ const BatchColumn kColumns[] = {
     {"toets", ReadToetsCell},
     {"p1", ReadP1Cell, true},
     {"vermogen", ReadVermogenCell, true},
+    {"betrouwbaarheid", ReadBetrouwbaarheidCell, true},
+    {"zijde", ReadZijdeCell},
 };
 
 }  // namespace

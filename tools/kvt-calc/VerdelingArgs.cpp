@@ -11,8 +11,8 @@ bool CheckVerdelingOptions(const Options& Opts, std::string& Error) {
     return false;
   }
   // The table is CSV anyway.
-  if (Opts.Csv && !Opts.Methoden && !Opts.Tabel && !Opts.Toets.H1) {
-    Error = "--csv hoort bij --methoden, --tabel of --toets";
+  if (Opts.Csv && !Opts.Methoden && !Opts.Tabel && !Opts.Toets.H1 && !Opts.Interval.Gevraagd) {
+    Error = "--csv hoort bij --methoden, --tabel, --toets of --interval";
     return false;
   }
   return true;
