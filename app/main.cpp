@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/T_Application.h"
 #include "gui/HandleidingVenster.h"
+#include "gui/IntervalVenster.h"
 #include "gui/StartupMessages.h"
 #include "gui/ToetsVenster.h"
 #include "gui/VerdelingVenster.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
   RegisterVerdelingVenster();
   RegisterHandleidingVenster();
   RegisterToetsVenster();
+  RegisterIntervalVenster();
   G_Application.Init("KVT");
   G_Application.Run();
   G_Application.Done();

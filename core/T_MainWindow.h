@@ -9,6 +9,7 @@
 #include "platform/TMessage.h"
 
 struct T_MainDlgBuf;
+class T_IntervalWindow;
 class T_ToetsWindow;
 class T_VerdelingWindow;
 
@@ -33,6 +34,8 @@ class T_MainWindow : public TDlgWindow {
   T_VerdelingWindow* Verdeling = nullptr;
   // The "Toetsen" window's object, made and kept the same way.
   T_ToetsWindow* Toetsen = nullptr;
+  // The "Betrouwbaarheidsinterval" window's object, likewise.
+  T_IntervalWindow* Interval = nullptr;
 
   // Init: the dialog-window object, then the record's start values, then
   // the control objects and the transfer buffer. No window is created.
@@ -60,6 +63,7 @@ class T_MainWindow : public TDlgWindow {
   void CMVerdelingGrafiek(TMessage& Msg);
   void CMVerdelingGrens(TMessage& Msg);
   void CMHypotheseToetsen(TMessage& Msg);
+  void CMBetrouwbaarheidsinterval(TMessage& Msg);
   void IDBereken(TMessage& Msg);
   // The computation after a valid reading of the form: the chosen or the
   // selected method, the record shown again and passed on.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "form/ExponentText.h"
 #include "form/FormText.h"
 #include "form/LeesbareKans.h"
 
@@ -62,4 +63,22 @@ std::vector<std::string> IntervalTekst(const T_IntervalUitkomst& U) {
     regels.push_back(std::move(regel));
   }
   return regels;
+}
+
+Extended CsvOnder(const T_Interval& I) {
+  return I.soort == T_IntervalSoort::Hypergeometrisch ? I.onderSchaal : I.onder;
+}
+
+Extended CsvBoven(const T_Interval& I) {
+  return I.soort == T_IntervalSoort::Hypergeometrisch ? I.bovenSchaal : I.boven;
+}
+
+std::string IntervalCsv(const T_IntervalUitkomst& U) {
+  std::string csv = "interval,ondergrens,bovengrens,breedte\n";
+  for (const T_Interval& rij : U.rijen) {
+    const Extended onder = CsvOnder(rij), boven = CsvBoven(rij);
+    csv += std::string(IntervalNaam(rij.soort)) + ',' + ExponentText(onder, 21) + ',' +
+           ExponentText(boven, 21) + ',' + ExponentText(boven - onder, 21) + '\n';
+  }
+  return csv;
 }

@@ -24,3 +24,12 @@ std::vector<T_IntervalCellen> IntervalCellen(const T_IntervalUitkomst& U);
 // with its scale and warning ("> " marks the form's method, "  " the
 // others).
 std::vector<std::string> IntervalTekst(const T_IntervalUitkomst& U);
+
+// The bounds of the row as the CSV writes them: as M for the exact
+// hypergeometric interval, otherwise in p.
+Extended CsvOnder(const T_Interval& I);
+Extended CsvBoven(const T_Interval& I);
+
+// The header interval,ondergrens,bovengrens,breedte and a row per interval,
+// the numbers with 21 significant digits.
+std::string IntervalCsv(const T_IntervalUitkomst& U);

@@ -38,3 +38,5 @@ inline constexpr int cm_HelpHandleiding = 112;  // also F1 in every window
 inline constexpr int cm_VerdelingGrafiek = 120;
 inline constexpr int cm_VerdelingGrens = 121;
 inline constexpr int cm_HypotheseToetsen = 122;
+// 123 is kept for the sampling plan's window.
+inline constexpr int cm_Betrouwbaarheidsinterval = 124;

@@ -32,9 +32,9 @@ class TransferWalk : public FormFixture {
  protected:
   void SetUp() override {
     FormFixture::SetUp();
-    // The controls, then the objects of the "Verdeling" and "Toetsen"
-    // windows.
-    ASSERT_EQ(w.Children().size(), peers.size() + 2);
+    // The controls, then the objects of the "Verdeling", "Toetsen" and
+    // "Betrouwbaarheidsinterval" windows.
+    ASSERT_EQ(w.Children().size(), peers.size() + 3);
     for (std::size_t i = 0; i < peers.size(); ++i) {
       auto* control = dynamic_cast<TControl*>(w.Children()[i]);
       ASSERT_NE(control, nullptr);

@@ -3,8 +3,6 @@
 #include "interval/IntervalTekst.h"
 #include "interval/LeesIntervalVraag.h"
 #include "tools/kvt-calc/Args.h"
-#include "tools/kvt-calc/CsvWrite.h"
-#include "tools/kvt-calc/Precies.h"
 #include "tools/kvt-calc/Reden.h"
 
 bool ZijdeGeldig(std::string_view Name) { return ZijdeCode(Name).has_value(); }
@@ -43,14 +41,6 @@ IntervalResult RunInterval(const FormInput& Input, std::string_view Betrouwbaarh
   return result;
 }
 
-Extended CsvOnder(const T_Interval& I) {
-  return I.soort == T_IntervalSoort::Hypergeometrisch ? I.onderSchaal : I.onder;
-}
-
-Extended CsvBoven(const T_Interval& I) {
-  return I.soort == T_IntervalSoort::Hypergeometrisch ? I.bovenSchaal : I.boven;
-}
-
 int RunIntervalSingle(const FormInput& Input, const IntervalOptions& Interval, bool Csv,
                       std::ostream& Out, std::ostream& Err) {
   const IntervalResult r = RunInterval(Input, Interval.Betrouwbaarheid, Interval.Zijde);
@@ -62,16 +52,6 @@ int RunIntervalSingle(const FormInput& Input, const IntervalOptions& Interval, b
     for (const std::string& regel : IntervalTekst(r.Uitkomst)) Out << regel << '\n';
     return 0;
   }
-  std::string csv = "interval,ondergrens,bovengrens,breedte\n";
-  for (const T_Interval& rij : r.Uitkomst.rijen) {
-    csv.append(IntervalNaam(rij.soort)).push_back(',');
-    AppendCsvNumber(csv, PreciesText(CsvOnder(rij)), ',');
-    csv.push_back(',');
-    AppendCsvNumber(csv, PreciesText(CsvBoven(rij)), ',');
-    csv.push_back(',');
-    AppendCsvNumber(csv, PreciesText(CsvBoven(rij) - CsvOnder(rij)), ',');
-    csv.push_back('\n');
-  }
-  Out << csv;
+  Out << IntervalCsv(r.Uitkomst);
   return 0;
 }

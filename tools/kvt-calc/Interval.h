@@ -70,8 +70,3 @@ IntervalResult RunInterval(const FormInput& Input, std::string_view Betrouwbaarh
 // status 0, or 2 after a validation message on Err.
 int RunIntervalSingle(const FormInput& Input, const IntervalOptions& Interval, bool Csv,
                       std::ostream& Out, std::ostream& Err);
-
-// The bounds of the row as the CSV writes them: as M for the exact
-// hypergeometric interval, otherwise in p.
-Extended CsvOnder(const T_Interval& I);
-Extended CsvBoven(const T_Interval& I);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "interval/IntervalTekst.h"
 #include "tools/kvt-calc/BatchHeader.h"
 #include "tools/kvt-calc/CsvWrite.h"
 #include "tools/kvt-calc/GrensBatch.h"
-#include "tools/kvt-calc/Interval.h"
 #include "tools/kvt-calc/Precies.h"
 
 const char* ReadBetrouwbaarheidCell(const std::string& Cell, BatchInput& Input) {
