@@ -74,11 +74,14 @@ void TekenIntervallen(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_IntervalUi
     T.Rechthoek({x0, y + (rij - hoogte) / 2, std::max(2.0, x1 - x0), hoogte},
                 r.vanMethode ? IcoonRood() : C_Balk);
   }
-  // p-hat across all bars.
+  // x / n across all bars.
   const double xp = x(U.pDak);
   T.Lijn({xp, boven - regel / 2}, {xp, onder}, Inkt(), 2);
-  T.Tekst({xp - regel * 4, Vlak.y + marge + regel * 0.9, regel * 8, regel}, MiddenH | MiddenV,
-          "p̂ = " + FormRealText(U.pDak), false, Inkt());
+  // Its label beside the line, on the side with room.
+  const bool rechtsVol = xp > (links + rechts) / 2;
+  const double y = Vlak.y + marge + regel * 0.9;
+  T.Tekst({rechtsVol ? xp - regel * 8.25 : xp + regel / 4, y, regel * 8, regel},
+          (rechtsVol ? Rechts : Links) | MiddenV, "x/n = " + FormRealText(U.pDak), false, Inkt());
 }
 
 std::string IntervallenSvg(const T_IntervalUitkomst& U, double Breedte, double Hoogte,

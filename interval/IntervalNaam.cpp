@@ -19,7 +19,7 @@ const char* IntervalTitel(T_IntervalSoort S) {
   switch (S) {
     case T_IntervalSoort::ClopperPearson: return "Clopper-Pearson (binomiaal, exact)";
     case T_IntervalSoort::Wald: return "Wald (binomiaal, normaal benaderd)";
-    case T_IntervalSoort::WaldZ2: return "Schoolregel p̂ ± 2·√(p̂(1 − p̂)/n)";
+    case T_IntervalSoort::WaldZ2: return "Schoolregel (z = 2)";
     case T_IntervalSoort::Wilson: return "Wilson";
     case T_IntervalSoort::AgrestiCoull: return "Agresti-Coull";
     case T_IntervalSoort::Garwood: return "Garwood (Poisson, exact)";

@@ -31,7 +31,7 @@ std::string IntervalKop(const T_IntervalUitkomst& U) {
          ZijdeTekst(U.vraag.zijde) + ") voor p bij x = " + std::to_string(b.k) +
          " van n = " + std::to_string(b.n) +
          (b.NGelezen ? ", N = " + std::to_string(b.Npop) : std::string()) +
-         ": p̂ = " + FormRealText(U.pDak) + ", z = " + FormRealText(U.z);
+         ": x/n = " + FormRealText(U.pDak) + ", z = " + FormRealText(U.z);
 }
 
 std::vector<T_IntervalCellen> IntervalCellen(const T_IntervalUitkomst& U) {

@@ -17,7 +17,7 @@ struct T_IntervalCellen {
 };
 
 // "95 %-betrouwbaarheidsinterval (tweezijdig) voor p bij x = 7 van n = 50:
-// p̂ = 0.14000, z = 1.95996".
+// x/n = 0.14000, z = 1.95996".
 std::string IntervalKop(const T_IntervalUitkomst& U);
 std::vector<T_IntervalCellen> IntervalCellen(const T_IntervalUitkomst& U);
 // The head line, then per interval "> titel: onder … boven, breedte b"

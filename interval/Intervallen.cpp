@@ -7,8 +7,8 @@ namespace {
 
 constexpr char C_SlechtX0[] = "slechte benadering: x = 0";
 constexpr char C_SlechtXn[] = "slechte benadering: x = n";
-constexpr char C_SlechtSpreiding[] = "slechte benadering: n·p̂·(1 − p̂) < 9";
-constexpr char C_SlechtLambda[] = "slechte benadering: λ̂ = x < 9";
+constexpr char C_SlechtSpreiding[] = "slechte benadering: x·(1 − x/n) < 9";
+constexpr char C_SlechtLambda[] = "slechte benadering: x < 9";
 
 Extended Klem(Extended V) { return V < 0 ? 0 : (V > 1 ? 1 : V); }
 

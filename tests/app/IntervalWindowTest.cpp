@@ -129,7 +129,7 @@ TEST_F(IntervalWindowTest, BadLevelIsReportedAndKeptWithTheFocus) {
   venster->Betrouwbaarheid()->setText("0.9");
   venster->Zijde(1)->click();
   QTest::mouseClick(venster->BerekenKnop(), Qt::LeftButton);
-  EXPECT_EQ(RowOf("Schoolregel p̂ ± 2·√(p̂(1 − p̂)/n)"), -1);
+  EXPECT_EQ(RowOf("Schoolregel (z = 2)"), -1);
   EXPECT_EQ(Cell(0, 3), "1.00000");
 }
 

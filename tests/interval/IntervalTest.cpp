@@ -116,7 +116,7 @@ TEST(IntervallenTest, ApproximationsClippedAndWarned) {
   EXPECT_EQ(Rij(vol, T_IntervalSoort::Wilson).boven, 1);
   // n p(1 - p) = 50 0.14 0.86 = 6.02 < 9.
   EXPECT_EQ(Rij(Intervallen(Vorm(50, 7), {}), T_IntervalSoort::Wald).waarschuwing,
-            "slechte benadering: n·p̂·(1 − p̂) < 9");
+            "slechte benadering: x·(1 − x/n) < 9");
   for (const T_IntervalUitkomst& u : {nul, vol, Intervallen(Vorm(3, 1), {})})
     for (const T_Interval& r : u.rijen) {
       EXPECT_GE(r.onder, 0) << IntervalNaam(r.soort);

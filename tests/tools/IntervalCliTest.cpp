@@ -58,8 +58,9 @@ TEST(IntervalCli, TableMarksTheFormsMethod) {
   std::getline(out, head);
   std::getline(out, cp);
   std::getline(out, wald);
-  EXPECT_EQ(head, "betrouwbaarheid 0.95000 (tweezijdig) voor p bij x = 0 van n = 10: p̂ = 0.00000, "
-                  "z = 1.95996");
+  EXPECT_EQ(head,
+            "betrouwbaarheid 0.95000 (tweezijdig) voor p bij x = 0 van n = 10: x/n = 0.00000, "
+            "z = 1.95996");
   EXPECT_EQ(cp, "> Clopper-Pearson (binomiaal, exact): 0 … 0.30850, breedte 0.30850");
   EXPECT_EQ(wald.substr(0, 2), "  ");
   EXPECT_NE(wald.find("(slechte benadering: x = 0)"), std::string::npos) << wald;
