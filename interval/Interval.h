@@ -91,6 +91,10 @@ Extended GarwoodBoven(Longint x, Extended Staart);
 // the largest M with P(X <= x | M) > Staart.
 Longint HyperGeoOnder(Longint Npop, Longint n, Longint x, Extended Staart);
 Longint HyperGeoBoven(Longint Npop, Longint n, Longint x, Extended Staart);
+// The same, searched from a guess Gok of the bound (any M; a close one
+// saves evaluations).
+Longint HyperGeoOnder(Longint Npop, Longint n, Longint x, Extended Staart, Longint Gok);
+Longint HyperGeoBoven(Longint Npop, Longint n, Longint x, Extended Staart, Longint Gok);
 
 // The z with P(Z > z) = Boven for a standard normal Z, 0 < Boven < 1.
 Extended NormaalKwantielBoven(Extended Boven);

@@ -1,5 +1,7 @@
 #include <limits>
 
+#include "base/ExtendedMath.h"
+
 #include "interval/Benaderingen.h"
 #include "interval/Interval.h"
 
@@ -64,8 +66,9 @@ T_IntervalUitkomst Intervallen(const T_Berekening& B, const T_IntervalVraag& V) 
     rij(Soort, G.onder, G.boven).waarschuwing = std::move(Waarschuwing);
   };
 
-  rij(T_IntervalSoort::ClopperPearson, onder ? ClopperPearsonOnder(n, x, staart) : 0,
-      boven ? ClopperPearsonBoven(n, x, staart) : 1);
+  const Extended cpOnder = onder ? ClopperPearsonOnder(n, x, staart) : 0;
+  const Extended cpBoven = boven ? ClopperPearsonBoven(n, x, staart) : 1;
+  rij(T_IntervalSoort::ClopperPearson, cpOnder, cpBoven);
   if (n > 0) {
     const std::string waarschuwing = BinomiaalWaarschuwing(n, x);
     benaderd(T_IntervalSoort::Wald, WaldGrenzen(n, x, U.z, 1), waarschuwing);
@@ -91,8 +94,14 @@ T_IntervalUitkomst Intervallen(const T_Berekening& B, const T_IntervalVraag& V) 
   }
   if (B.NGelezen && B.Npop > 0) {
     const Longint N = B.Npop;
-    const Longint lo = onder ? HyperGeoOnder(N, n, x, staart) : 0;
-    const Longint hi = boven ? HyperGeoBoven(N, n, x, staart) : N;
+    // The lot's bounds lie near the binomial ones drawn in towards x / n
+    // by the finite-population factor.
+    const Extended wortel = N > 1 ? ext::sqrt(Extended(N - n) / (N - 1)) : 0;
+    const auto gok = [&](Extended P) {
+      return static_cast<Longint>(ext::floor((U.pDak + (P - U.pDak) * wortel) * N + 0.5L));
+    };
+    const Longint lo = onder ? HyperGeoOnder(N, n, x, staart, gok(cpOnder)) : 0;
+    const Longint hi = boven ? HyperGeoBoven(N, n, x, staart, gok(cpBoven)) : N;
     T_Interval& exact = rij(T_IntervalSoort::Hypergeometrisch, Extended(lo) / N, Extended(hi) / N);
     exact.schaal = T_Schaal::M;
     exact.onderSchaal = lo;

@@ -182,6 +182,11 @@ TEST(HyperGeoIntervalTest, SmallLotsByCounting) {
     const auto [lo, hi] = HyperGeoExact(c.N, c.n, c.x);
     EXPECT_EQ(HyperGeoOnder(c.N, c.n, c.x, 0.025L), lo);
     EXPECT_EQ(HyperGeoBoven(c.N, c.n, c.x, 0.025L), hi);
+    // The search from a guess finds the same, whatever the guess.
+    for (const Longint gok : {0, lo - 3, lo, hi, hi + 3, c.N}) {
+      EXPECT_EQ(HyperGeoOnder(c.N, c.n, c.x, 0.025L, gok), lo) << gok;
+      EXPECT_EQ(HyperGeoBoven(c.N, c.n, c.x, 0.025L, gok), hi) << gok;
+    }
   }
 }
 
