@@ -15,6 +15,10 @@ void T_IntervalWindow::GetWindowClass(TWndClass& AWndClass) {
 
 void T_IntervalWindow::SetupWindow() {
   TWindow::SetupWindow();
+  // Until intervals were made, the window opens with those of the form's
+  // last computation.
+  if (!wacht_ && !uitkomst_ && melding_.empty()) wacht_ = BerekeningVan(hoofd_);
+  if (wacht_) VolgNu();
   Invalidate();
 }
 
@@ -34,13 +38,21 @@ T_IntervalInvoerVeld T_IntervalWindow::Bereken() {
   }
   uitkomst_ = Intervallen(*b, {*niveau, Zijde});
   melding_.clear();
+  wacht_.reset();
   Invalidate();
   return T_IntervalInvoerVeld::Geen;
 }
 
 void T_IntervalWindow::Volg(const T_Berekening& Berekend) {
+  wacht_ = Berekend;
+  if (HWindow) VolgNu();
+}
+
+void T_IntervalWindow::VolgNu() {
+  const T_Berekening b = *wacht_;
+  wacht_.reset();
   if (const std::optional<Extended> niveau = LeesBetrouwbaarheid(BetrouwbaarheidTekst)) {
-    uitkomst_ = Intervallen(Berekend, {*niveau, Zijde});
+    uitkomst_ = Intervallen(b, {*niveau, Zijde});
     melding_.clear();
   } else {
     // The form moved on: the old intervals no longer belong to it.

@@ -39,8 +39,9 @@ class T_IntervalWindow : public TWindow {
   // stay. Gives the field of the refused input.
   T_IntervalInvoerVeld Bereken();
   // After a successful "Bereken kans": the intervals of the form's new
-  // computation with the own inputs as they are. Shows no message: with a
-  // refused level the answer says why.
+  // computation with the own inputs as they are, made now when the window
+  // is open, else when it opens. Shows no message: with a refused level the
+  // answer says why.
   void Volg(const T_Berekening& Berekend);
 
   const std::optional<T_IntervalUitkomst>& Uitkomst() const { return uitkomst_; }
@@ -48,7 +49,12 @@ class T_IntervalWindow : public TWindow {
   const std::string& Melding() const { return melding_; }
 
  private:
+  // The intervals of wacht_.
+  void VolgNu();
+
   T_MainWindow& hoofd_;
+  // A computation that came while the window was closed.
+  std::optional<T_Berekening> wacht_;
   std::optional<T_IntervalUitkomst> uitkomst_;
   std::string melding_;
 };

@@ -35,6 +35,8 @@ void T_ToetsWindow::GetWindowClass(TWndClass& AWndClass) {
 
 void T_ToetsWindow::SetupWindow() {
   TWindow::SetupWindow();
+  if (!wacht_ && !getoetst_ && melding_.empty()) wacht_ = BerekeningVan(hoofd_);
+  if (wacht_) VolgNu();
   Invalidate();
 }
 
@@ -70,14 +72,21 @@ T_ToetsInvoerVeld T_ToetsWindow::Toets() {
   }
   getoetst_ = std::move(getoetst);
   melding_.clear();
+  wacht_.reset();
   Invalidate();
   return T_ToetsInvoerVeld::Geen;
 }
 
 void T_ToetsWindow::Volg(const T_Berekening& Berekend) {
+  wacht_ = Berekend;
+  if (HWindow) VolgNu();
+}
+
+void T_ToetsWindow::VolgNu() {
   T_ToetsInvoerVeld veld = T_ToetsInvoerVeld::Geen;
   std::string fout;
-  std::optional<T_Getoetst> getoetst = ToetsVan(Berekend, veld, fout);
+  std::optional<T_Getoetst> getoetst = ToetsVan(*wacht_, veld, fout);
+  wacht_.reset();
   if (getoetst) {
     getoetst_ = std::move(getoetst);
     melding_.clear();

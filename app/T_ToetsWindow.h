@@ -38,6 +38,8 @@ class T_ToetsWindow : public TWindow {
 
   const char* GetClassName() override { return ClassName; }
   void GetWindowClass(TWndClass& AWndClass) override;
+  // Runs the test of the computation that came while the window was
+  // closed; the first time, of the form's last computation.
   void SetupWindow() override;
   // Destroys the window only: the object stays with its parent.
   void CloseWindow() override;
@@ -53,8 +55,9 @@ class T_ToetsWindow : public TWindow {
   // was shown stays. Gives the field of the refused input.
   T_ToetsInvoerVeld Toets();
   // After a successful "Bereken kans": the test on the form's new
-  // computation with the own inputs as they are. Shows no message: with a
-  // refused own input the answer says why.
+  // computation with the own inputs as they are, at once while the window
+  // is open, otherwise when it opens. Shows no message: with a refused own
+  // input the answer says why.
   void Volg(const T_Berekening& Berekend);
   // "Overnemen": the sample size from which the power stays reached (else
   // the smallest that reaches it) into the form's n, then "Bereken kans".
@@ -73,7 +76,11 @@ class T_ToetsWindow : public TWindow {
   // one is refused.
   std::optional<T_Getoetst> ToetsVan(T_Berekening B, T_ToetsInvoerVeld& Veld, std::string& Fout);
 
+  // The test of the computation waiting for the window to open.
+  void VolgNu();
+
   T_MainWindow& hoofd_;
+  std::optional<T_Berekening> wacht_;
   std::optional<T_Getoetst> getoetst_;
   std::string melding_;
 };

@@ -52,8 +52,8 @@ int main(int argc, char* argv[]) {
     platform.emplace(argc, argv, KVTResources());
   }
   RegisterVerdelingVenster();
-  RegisterHandleidingVenster();
   RegisterToetsVenster();
+  RegisterHandleidingVenster();
   RegisterIntervalVenster();
   G_Application.Init("KVT");
   G_Application.Run();

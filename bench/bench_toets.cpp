@@ -33,16 +33,30 @@ constexpr auto T = T_Alternatief::Tweezijdig;
 
 }  // namespace
 
-BENCHMARK_CAPTURE(ToetsMetVermogen, Binomiaal_p05_tweezijdig, id_BinomiaalFormule, 0.5L, 0.501L, T,
-                  0.05L)
+// The test with its power: the slowest of toets_worst_case.
+BENCHMARK_CAPTURE(ToetsMetVermogen, Binomiaal_p03_tweezijdig, id_BinomiaalFormule, 0.3L,
+                  0.3045825757L, T, 0.05L)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ToetsMetVermogen, Hyper_N99999_p05_tweezijdig, id_Hypergeometrisch, 0.5L, 0.501L,
                   T, 0.05L)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Steekproef, Binomiaal_p05_rechts, id_BinomiaalFormule, 0.5L, 0.501L, R, 0.05L,
-                  0.9L)
+// The sample size: the slowest of toets_worst_case per method.
+BENCHMARK_CAPTURE(Steekproef, Poisson_p05_p1_0505_tweezijdig, id_PoissonFormule, 0.5L, 0.505L, T,
+                  0.05L, 0.5L)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Steekproef, Hyper_N99999_p099_p1_09910_tweezijdig, id_Hypergeometrisch, 0.99L,
+                  0.9909949874L, T, 1e-6L, 0.9L)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Steekproef, Binomiaal_p05_p1_0505_tweezijdig, id_BinomiaalFormule, 0.5L, 0.505L,
+                  T, 0.05L, 0.5L)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Steekproef, BinomiaalNormaal_p05_p1_0505_tweezijdig, id_BinomiaalNormaal, 0.5L,
+                  0.505L, T, 0.05L, 0.5L)
+    ->Unit(benchmark::kMillisecond);
+// A power curve of 500 points.
 BENCHMARK_CAPTURE(Kromme, Binomiaal_p05_tweezijdig, id_BinomiaalFormule, 0.5L, T, 0.05L)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Kromme, Hyper_N99999_p05_tweezijdig, id_Hypergeometrisch, 0.5L, T, 0.05L)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Kromme, Poisson_p05_tweezijdig, id_PoissonFormule, 0.5L, T, 0.05L)
     ->Unit(benchmark::kMillisecond);

@@ -179,7 +179,8 @@ void TIntervalVenster::OpslaanAls() {
     naam = QStringLiteral("betrouwbaarheidsinterval-n%1-k%2.png")
                .arg(object->Uitkomst()->berekening.n)
                .arg(object->Uitkomst()->berekening.k);
-  const std::optional<TGekozenBestand> file = KiesBestand(this, TSoortBestand::Png, naam);
+  const std::optional<TGekozenBestand> file = KiesBestand(
+      this, {TSoortBestand::Png, TSoortBestand::Svg, TSoortBestand::Csv}, TSoortBestand::Png, naam);
   if (file) SlaOp(file->pad, file->soort);
 }
 

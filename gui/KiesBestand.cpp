@@ -34,14 +34,14 @@ const TFilter* FilterMetTekst(const QString& Tekst) {
 
 }  // namespace
 
-std::optional<TGekozenBestand> KiesBestand(QWidget* Parent, TSoortBestand Voorstel,
-                                           const QString& Naam,
-                                           std::initializer_list<TSoortBestand> Soorten) {
+std::optional<TGekozenBestand> KiesBestand(QWidget* Parent,
+                                           const std::vector<TSoortBestand>& Soorten,
+                                           TSoortBestand Voorstel, const QString& Naam) {
   QFileDialog dialog(Parent, QString::fromUtf8(C_OpslaanAls));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   QStringList filters;
-  for (const TSoortBestand soort : Soorten) filters << QString::fromUtf8(FilterVan(soort).Tekst);
+  for (TSoortBestand soort : Soorten) filters << QString::fromUtf8(FilterVan(soort).Tekst);
   dialog.setNameFilters(filters);
   const TFilter& proposed = FilterVan(Voorstel);
   dialog.selectNameFilter(QString::fromUtf8(proposed.Tekst));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
@@ -115,7 +116,14 @@ QString SlaPngOp(const QString& Path, const TTekenGrafiek& Teken, QSize Size, do
     T_QtTekenaar tekenaar(painter, Font);
     Teken(tekenaar, {0, 0, static_cast<double>(Size.width()), static_cast<double>(Size.height())});
   }
-  return WriteFileAtomically(Path, [&image](QSaveFile& File) { return image.save(&File, "PNG"); });
+  // Encoded in memory first: libpng's own error path for a write that
+  // fails (a full disk) leaks Qt's copy of the image.
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    return QStringLiteral("De afbeelding kon niet worden gemaakt.");
+  return WriteFileAtomically(Path,
+                             [&png](QSaveFile& File) { return File.write(png) == png.size(); });
 }
 
 QString SlaSvgOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, const QFont& Font) {

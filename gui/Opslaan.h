@@ -4,9 +4,9 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QSize>
 #include <QString>
@@ -31,15 +31,13 @@ struct TGekozenBestand {
 };
 
 // The standard file dialog "Opslaan als…", which asks before overwriting,
-// with a filter for each of Soorten, Voorstel proposed, Naam (if any) as
-// the file name in the folder last saved to; the kind follows the name's
-// extension, else the filter chosen. Nothing when cancelled. Parent is
-// active again afterwards, and a chosen file's folder is the last one.
-std::optional<TGekozenBestand> KiesBestand(QWidget* Parent, TSoortBestand Voorstel,
-                                           const QString& Naam = {},
-                                           std::initializer_list<TSoortBestand> Soorten = {
-                                               TSoortBestand::Png, TSoortBestand::Svg,
-                                               TSoortBestand::Csv});
+// with a filter for each of Soorten, Voorstel's chosen and Naam proposed in
+// the folder last saved to; the kind follows the name's extension, else
+// the filter chosen. Nothing when cancelled. Parent is active again
+// afterwards.
+std::optional<TGekozenBestand> KiesBestand(QWidget* Parent,
+                                           const std::vector<TSoortBestand>& Soorten,
+                                           TSoortBestand Voorstel, const QString& Naam);
 
 // After a write that failed for the reason Why (not empty): the box
 // "Opslaan mislukt" saying why, owned by Parent. True when Why is empty.
@@ -65,8 +63,8 @@ QString SlaPngOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, double
                  const QFont& Font);
 QString SlaSvgOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, const QFont& Font);
 QString SlaCsvOp(const QString& Path, const T_Inhoud& Inhoud);
+QString SlaMethodenCsvOp(const QString& Path, const T_Inhoud& Inhoud);
 // Any chart as PNG, and any text (an SVG document, CSV) as it is.
 QString SlaPngOp(const QString& Path, const TTekenGrafiek& Teken, QSize Size, double PixelRatio,
                  const QFont& Font);
 QString SlaTekstOp(const QString& Path, const std::string& Tekst);
-QString SlaMethodenCsvOp(const QString& Path, const T_Inhoud& Inhoud);

@@ -1,10 +1,9 @@
 #include "gui/ToetsMethodenWidget.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
+#include "gui/MethodenRooster.h"
 #include "resources/Labels.h"
 #include "toets/ToetsInhoud.h"
 #include "verdeling/GetalTekst.h"
@@ -25,26 +24,10 @@ TToetsMethodenWidget::TToetsMethodenWidget(QWidget* Parent)
     : QWidget(Parent),
       rooster_(new QTableWidget(C_Rijen, C_Kolommen, this)),
       toelichting_(new QLabel(this)) {
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(rooster_);
-  layout->addWidget(toelichting_);
-  layout->addStretch(1);
+  ZetMethodenRooster(this, rooster_, toelichting_);
   QStringList heads;
   for (const char* kop : C_Koppen) heads << QString::fromUtf8(kop);
   rooster_->setHorizontalHeaderLabels(heads);
-  rooster_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  rooster_->setSelectionMode(QAbstractItemView::NoSelection);
-  rooster_->setFocusPolicy(Qt::NoFocus);
-  rooster_->setWordWrap(false);
-  rooster_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  rooster_->horizontalHeader()->setStretchLastSection(true);
-  rooster_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  rooster_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  rooster_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  rooster_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-  toelichting_->setWordWrap(true);
-  toelichting_->setTextFormat(Qt::PlainText);
-  toelichting_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TToetsMethodenWidget::Leeg() {

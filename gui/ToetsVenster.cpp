@@ -18,7 +18,6 @@
 #include "gui/KrommeWidget.h"
 #include "gui/ToetsMethodenWidget.h"
 #include "verdeling/Grafiek.h"
-#include "verdeling/Tabel.h"
 #include "verdeling/ToetsGrafiek.h"
 #include "verdeling/VermogenGrafiek.h"
 
@@ -181,8 +180,9 @@ void TToetsVenster::Overnemen() {
 }
 
 void TToetsVenster::OpslaanAls() {
-  const std::optional<TGekozenBestand> file = KiesBestand(
-      this, tabs_->currentWidget() == methoden_ ? TSoortBestand::Csv : TSoortBestand::Png);
+  const std::optional<TGekozenBestand> file =
+      KiesBestand(this, {TSoortBestand::Png, TSoortBestand::Svg, TSoortBestand::Csv},
+                  TSoortBestand::Png, QString());
   if (file) SlaOp(file->pad, file->soort);
 }
 
@@ -212,7 +212,7 @@ bool TToetsVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
       break;
     case TSoortBestand::Csv:
     case TSoortBestand::MethodenCsv:
-      why = SlaTekstOp(Path, curves ? KrommeGrafiekenCsv(grafieken) : TabelCsv(inhoud.tabel));
+      why = curves ? SlaTekstOp(Path, KrommeGrafiekenCsv(grafieken)) : SlaCsvOp(Path, inhoud);
       break;
   }
   return MeldOpslaan(this, Path, why);

@@ -92,8 +92,9 @@ void TVerdelingVenster::Refresh() {
 void TVerdelingVenster::OpslaanAls() {
   const TSoortBestand proposed = VoorgesteldeSoort();
   const std::optional<TGekozenBestand> file = KiesBestand(
-      this, proposed, inhoud_ ? VoorgesteldeNaam(*inhoud_, proposed) : QString(),
-      {TSoortBestand::Png, TSoortBestand::Svg, TSoortBestand::Csv, TSoortBestand::MethodenCsv});
+      this,
+      {TSoortBestand::Png, TSoortBestand::Svg, TSoortBestand::Csv, TSoortBestand::MethodenCsv},
+      proposed, inhoud_ ? VoorgesteldeNaam(*inhoud_, proposed) : QString());
   if (file) SlaOp(file->pad, file->soort);
 }
 

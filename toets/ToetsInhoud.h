@@ -27,16 +27,17 @@ T_Model ModelVan(const T_Berekening& B);
 // 99999, or N where the form has read N.
 Longint NMaxVan(const T_Berekening& B);
 
-struct T_Punt {
+struct T_VermogenPunt {
   Extended x = 0;
   Extended y = 0;
 };
 // P(region | p1) at Punten equally spaced p1 from 0 to 1 (Punten >= 2).
-std::vector<T_Punt> VermogensKromme(const T_Beslisregel& R, const T_Model& OnderH0, int Punten);
+std::vector<T_VermogenPunt> VermogensKromme(const T_Beslisregel& R, const T_Model& OnderH0,
+                                            int Punten);
 // The power at p1 against n (each n with its own critical region) at up to
 // Punten values of n spread over Van..Tot, each n at most once.
-std::vector<T_Punt> VermogenTegenN(const T_Model& OnderH0, T_Alternatief H1, Extended alfa,
-                                   Extended p1, Longint Van, Longint Tot, int Punten);
+std::vector<T_VermogenPunt> VermogenTegenN(const T_Model& OnderH0, T_Alternatief H1, Extended alfa,
+                                           Extended p1, Longint Van, Longint Tot, int Punten);
 
 struct T_ToetsMethode {
   T_Meth Meth = 0;

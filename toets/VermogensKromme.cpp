@@ -3,8 +3,9 @@
 #include "toets/ToetsInhoud.h"
 #include "toets/Zoeken.h"
 
-std::vector<T_Punt> VermogensKromme(const T_Beslisregel& R, const T_Model& OnderH0, int Punten) {
-  std::vector<T_Punt> kromme;
+std::vector<T_VermogenPunt> VermogensKromme(const T_Beslisregel& R, const T_Model& OnderH0,
+                                            int Punten) {
+  std::vector<T_VermogenPunt> kromme;
   if (Punten < 2) return kromme;
   kromme.reserve(static_cast<std::size_t>(Punten));
   T_Model M = OnderH0;
@@ -16,9 +17,9 @@ std::vector<T_Punt> VermogensKromme(const T_Beslisregel& R, const T_Model& Onder
   return kromme;
 }
 
-std::vector<T_Punt> VermogenTegenN(const T_Model& OnderH0, T_Alternatief H1, Extended alfa,
-                                   Extended p1, Longint Van, Longint Tot, int Punten) {
-  std::vector<T_Punt> kromme;
+std::vector<T_VermogenPunt> VermogenTegenN(const T_Model& OnderH0, T_Alternatief H1, Extended alfa,
+                                           Extended p1, Longint Van, Longint Tot, int Punten) {
+  std::vector<T_VermogenPunt> kromme;
   Van = std::max<Longint>(Van, 1);
   if (Punten < 1 || Tot < Van) return kromme;
   const Longint aantal = std::min<Longint>(Tot - Van + 1, Punten);

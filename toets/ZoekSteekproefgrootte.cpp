@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "grens/GrensVraag.h"
+#include "toets/Doorloop.h"
 #include "toets/Toets.h"
 #include "toets/Zoeken.h"
 
@@ -26,6 +27,9 @@
 // the Poisson sums), n minus each side only grows with n too, which bounds
 // the power by the sides at the other end of the block shifted by its
 // length. Each bound holds on its own, so the tighter one is taken.
+//
+// The binomial formula and the hypergeometric method take one pass over n
+// instead (Doorloop).
 namespace {
 
 constexpr Longint C_Blok = 32;
@@ -39,8 +43,14 @@ class T_Zoeker {
 
   bool Haalt(Extended P) const { return P >= V_ || RaaktAlfa(P, V_); }
 
+  // The power at n, each computed once: both searches scan the stretch
+  // where the sawtooth crosses the wanted power.
   Extended Vermogen(Longint n) {
-    return KansVanRegel(RegelVan(H1_, Bij(n, H0_.p), Grenzen(n)), Bij(n, p1_));
+    const auto it = vermogens_.find(n);
+    if (it != vermogens_.end()) return it->second;
+    const Extended P = KansVanRegel(RegelVan(H1_, Bij(n, H0_.p), Grenzen(n)), Bij(n, p1_));
+    vermogens_.emplace(n, P);
+    return P;
   }
 
   // The greatest power any n in A..B can have, and the least.
@@ -93,17 +103,6 @@ class T_Zoeker {
     return LaatsteNiet(A, m);
   }
 
- private:
-  // The bounds by the count without the property hold for this method.
-  bool Gespiegeld() const { return H0_.Meth != id_PoissonFormule; }
-
-  T_Model Bij(Longint n, Extended p) const {
-    T_Model M = H0_;
-    M.n = n;
-    M.p = p;
-    return M;
-  }
-
   // The region's sides at n, searched from those of the nearest smaller n
   // already known.
   T_Grenzen Grenzen(Longint n) {
@@ -115,6 +114,17 @@ class T_Zoeker {
     const T_Grenzen g = ZoekGrenzen(H1_, Bij(n, H0_.p), alfa_, start);
     grenzen_.emplace(n, g);
     return g;
+  }
+
+ private:
+  // The bounds by the count without the property hold for this method.
+  bool Gespiegeld() const { return H0_.Meth != id_PoissonFormule; }
+
+  T_Model Bij(Longint n, Extended p) const {
+    T_Model M = H0_;
+    M.n = n;
+    M.p = p;
+    return M;
   }
 
   // P(X <= a | p1) at n, 0 without a left side.
@@ -131,6 +141,7 @@ class T_Zoeker {
   T_Alternatief H1_;
   Extended alfa_, p1_, V_;
   std::map<Longint, T_Grenzen> grenzen_;
+  std::map<Longint, Extended> vermogens_;
 };
 
 }  // namespace
@@ -141,6 +152,19 @@ T_Steekproefgrootte ZoekSteekproefgrootte(const T_Model& OnderH0, T_Alternatief 
   S.NMax = NMax;
   if (NMax < 1) return S;
   T_Zoeker z(OnderH0, H1, alfa, p1, vermogen);
+  {
+    const std::optional<T_Doorloop> d = Doorloop(
+        OnderH0, H1, alfa, p1, vermogen, NMax, [&z](Longint n) { return z.Grenzen(n); },
+        [&z](Longint n) { return z.Vermogen(n); }, [&z](Extended P) { return z.Haalt(P); });
+    if (d) {
+      if (!d->gehaald) return S;
+      S.gehaald = true;
+      S.kleinsteN = d->kleinsteN;
+      S.blijft = !d->laatsteNiet || *d->laatsteNiet < NMax;
+      if (S.blijft) S.blijftVanaf = d->laatsteNiet ? *d->laatsteNiet + 1 : d->kleinsteN;
+      return S;
+    }
+  }
   const std::optional<Longint> eerste = z.Eerste(1, NMax);
   if (!eerste) return S;
   S.gehaald = true;

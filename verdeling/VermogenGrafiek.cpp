@@ -9,10 +9,11 @@
 
 namespace {
 
-std::vector<T_Xy> Punten(const std::vector<T_Punt>& Kromme) {
+std::vector<T_Xy> Punten(const std::vector<T_VermogenPunt>& Kromme) {
   std::vector<T_Xy> xy;
   xy.reserve(Kromme.size());
-  for (const T_Punt& p : Kromme) xy.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+  for (const T_VermogenPunt& p : Kromme)
+    xy.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
   return xy;
 }
 

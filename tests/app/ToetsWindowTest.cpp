@@ -24,6 +24,7 @@
 #include "gui/KrommeWidget.h"
 #include "gui/ToetsMethodenWidget.h"
 #include "gui/ToetsVenster.h"
+#include "platform/MessageBox.h"
 #include "tests/app/MainWindowFixture.h"
 #include "verdeling/Inhoud.h"
 
@@ -163,8 +164,11 @@ TEST_F(ToetsWindowTest, TwoSidedGivesBothTailsInRed) {
   EXPECT_EQ(inhoud.gearceerdOok.lo, 15);
   EXPECT_EQ(inhoud.gearceerdOok.hi, 20);
   EXPECT_TRUE(venster->Antwoord()->text().contains("X ≤ 5 of X ≥ 15"));
+  QApplication::processEvents();
+  SaveScreenshot(venster, QStringLiteral("toetsen-tweezijdig"));
   ASSERT_GE(inhoud.titel.size(), 3u);
-  EXPECT_NE(inhoud.titel[1].find("werkelijke kans op een fout van de eerste soort"),
+  EXPECT_NE(inhoud.titel[1].find("α = 0.05000"), std::string::npos);
+  EXPECT_NE(inhoud.titel[2].find("werkelijke kans op een fout van de eerste soort"),
             std::string::npos);
   // A form the reading refuses: its message, and the test stays.
   Type(id_p, "2");
@@ -222,6 +226,32 @@ TEST_F(ToetsWindowTest, RefusedInputKeepsItsTextAndGetsTheFocus) {
   }
 }
 
+// A computation of the form while an own input is refused: no box, the
+// answer says why and the old test goes, since it no longer belongs to the
+// form. Closing the form closes the window too.
+TEST_F(ToetsWindowTest, FollowingWithARefusedInputSaysWhyWithoutABox) {
+  Bereken("40", "26", "0.5");
+  QPointer<TToetsVenster> venster = OpenByKeyboard();
+  ASSERT_NE(venster, nullptr);
+  TypeIn(venster->Alfa(), "abc");
+  Activate(Window);
+  {
+    TMessageBoxCapture boxes;
+    Bereken("20", "5", "0.5");
+    EXPECT_TRUE(boxes.Shown.empty());
+  }
+  EXPECT_EQ(Text(id_kans), "0.01479");
+  EXPECT_FALSE(Object()->Getoetst());
+  EXPECT_EQ(venster->Antwoord()->text(), "α ongeldig");
+  EXPECT_EQ(venster->Inhoud(), nullptr);
+
+  QTest::mouseClick(Button(id_Stop), Qt::LeftButton);
+  ASSERT_TRUE(Closed());
+  EXPECT_FALSE(venster && venster->isVisible());
+  G_Application.Run();
+  EXPECT_TRUE(venster.isNull());
+}
+
 // With p1 and a wanted power: the sample size, "Overnemen" writes it into
 // the form and runs "Bereken kans"; the window follows. Without one it
 // says so and leaves the form.
@@ -254,6 +284,32 @@ TEST_F(ToetsWindowTest, OvernemenWritesTheSampleSizeIntoTheForm) {
   EXPECT_EQ(Uitkomst().onderH0.n, s.blijftVanaf);
   ASSERT_TRUE(Uitkomst().vermogen);
   EXPECT_GE(*Uitkomst().vermogen, 0.8L);
+}
+
+// The sample size holds for the method it was found with: where "Zoek
+// methode" would choose another one at that n (n p > 10 there: Poisson's
+// normal approximation), the form keeps the method and "Zoek methode" goes
+// off.
+TEST_F(ToetsWindowTest, OvernemenKeepsTheMethodTheSampleSizeWasFoundWith) {
+  QTest::mouseClick(Button(id_Zoek), Qt::LeftButton);
+  Bereken("40", "5", "0.05");
+  ASSERT_EQ(CheckedIn(id_BinomiaalFormule, id_Hypergeometrisch),
+            std::vector<int>{id_BinomiaalFormule});
+  TToetsVenster* venster = OpenByKeyboard();
+  ASSERT_NE(venster, nullptr);
+  TypeIn(venster->P1(), "0.1");
+  TypeIn(venster->Vermogen(), "0.9");
+  Toetsen();
+  ASSERT_TRUE(Uitkomst().steekproef && Uitkomst().steekproef->blijft);
+  const Longint n = Uitkomst().steekproef->blijftVanaf;
+  ASSERT_GT(n * 0.05, 10);
+  QTest::mouseClick(venster->OvernemenKnop(), Qt::LeftButton);
+  EXPECT_EQ(Text(id_n), QString::number(n));
+  EXPECT_FALSE(Checked(id_Zoek));
+  EXPECT_EQ(CheckedIn(id_BinomiaalFormule, id_Hypergeometrisch),
+            std::vector<int>{id_BinomiaalFormule});
+  EXPECT_EQ(Uitkomst().onderH0.Meth, id_BinomiaalFormule);
+  EXPECT_GE(*Uitkomst().vermogen, 0.9L);
 }
 
 // "Onderscheidend vermogen": the power against p through the actual

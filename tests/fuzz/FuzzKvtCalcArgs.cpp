@@ -65,8 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     return 0;
   }
 
-  static const std::set<std::string> formMessages = {"n ongeldig\n", "k ongeldig\n", "p ongeldig\n",
-                                                     "N ongeldig\n", "α ongeldig\n"};
+  static const std::set<std::string> messages = {
+      "kvt-calc: n ongeldig: n moet een geheel getal tussen 0 en 99999 zijn\n",
+      "kvt-calc: k ongeldig: k moet een geheel getal tussen 0 en n zijn\n",
+      "kvt-calc: p ongeldig: p moet tussen 0 en 1 liggen\n",
+      "kvt-calc: N ongeldig: N moet een geheel getal tussen n en 2147483647 zijn\n",
+      "kvt-calc: α ongeldig: α moet tussen 0 en 1 liggen\n"};
   if (opts.GrafiekGegeven) {
     // The value after one of the --grafiek given (the last one counts).
     bool taken = false;
@@ -78,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     std::ostringstream err;
     const std::optional<std::string> svg = GrafiekVoorFormulier(opts.Input, err);
     if (!svg) {
-      FUZZ_CHECK(formMessages.count(err.str()), "no chart with '%s'", err.str().c_str());
+      FUZZ_CHECK(messages.count(err.str()), "no chart with '%s'", err.str().c_str());
       return 0;
     }
     FUZZ_CHECK(err.str().empty() && svg->rfind("<?xml", 0) == 0 &&
@@ -91,12 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   std::istringstream in;
   std::ostringstream out, err;
   const int status = RunOptions(opts, in, out, err);
-  static const std::set<std::string> messages = {
-      "kvt-calc: n ongeldig: n moet een geheel getal tussen 0 en 99999 zijn\n",
-      "kvt-calc: k ongeldig: k moet een geheel getal tussen 0 en n zijn\n",
-      "kvt-calc: p ongeldig: p moet tussen 0 en 1 liggen\n",
-      "kvt-calc: N ongeldig: N moet een geheel getal tussen n en 2147483647 zijn\n",
-      "kvt-calc: α ongeldig: α moet tussen 0 en 1 liggen\n"};
+  if (opts.Toets.H1) {
+    const std::string o = out.str();
   if (opts.Interval.Gevraagd) {
     const std::string o = out.str();
     if (status == 2) {
@@ -125,8 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
     return 0;
   }
-  if (opts.Toets.H1) {
-    const std::string o = out.str();
     if (status == 2)
       FUZZ_CHECK(
           o.empty() && (messages.count(err.str()) || err.str() == "kvt-calc: p₁ ongeldig\n" ||

@@ -83,18 +83,17 @@ TEST(ZoekSteekproefgrootte, NotReachedAndNeverStaysReached) {
   EXPECT_LE(b.kleinsteN, 40);
 }
 
-// The block bounds of the search against the power of every n, each with
-// its own critical region, for the methods whose sums the reference above
-// does not cover.
+// The block bounds of the search, and the binomial formula's pass over n,
+// against the power of every n, each with its own critical region.
 TEST(ZoekSteekproefgrootte, AgreesWithThePowerOfEveryN) {
-  const T_Model modellen[] = {{id_Hypergeometrisch, 1, 3000, 0.1L},
-                              {id_PoissonFormule, 1, 0, 0.1L},
-                              {id_BinomiaalNormaal, 1, 0, 0.1L},
-                              {id_PoissonNormaal, 1, 0, 0.1L}};
+  const T_Model modellen[] = {
+      {id_BinomiaalFormule, 1, 0, 0.1L},    {id_BinomiaalFormule, 1, 0, 0.9L},
+      {id_Hypergeometrisch, 1, 3000, 0.1L}, {id_PoissonFormule, 1, 0, 0.1L},
+      {id_BinomiaalNormaal, 1, 0, 0.1L},    {id_PoissonNormaal, 1, 0, 0.1L}};
   for (const T_Model& m : modellen) {
     for (T_Alternatief H1 : {T_Alternatief::Rechts, T_Alternatief::Tweezijdig}) {
       const Longint NMax = 2000;
-      const Extended V = 0.85L, p1 = 0.15L, alfa = 0.05L;
+      const Extended V = 0.85L, p1 = m.p + 0.05L, alfa = 0.05L;
       std::optional<Longint> eerste, laatsteNiet;
       for (Longint n = 1; n <= NMax; ++n) {
         T_Model M = m;

@@ -97,7 +97,7 @@ TEST_F(GrafiekCliTest, FailedWriteIsAMessageAndLeavesTheOldFile) {
   // A refused form writes nothing, and the old file stays.
   const ProgramRun r = RunProgram(KVT_CALC, {"-n", "20", "-k", "25", "--grafiek", old});
   EXPECT_EQ(r.Status, 2);
-  EXPECT_EQ(r.Err, "k ongeldig\n");
+  EXPECT_EQ(r.Err, "kvt-calc: k ongeldig: k moet een geheel getal tussen 0 en n zijn\n");
   EXPECT_EQ(Read(old), "oud");
 }
 
