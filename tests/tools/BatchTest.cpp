@@ -141,8 +141,8 @@ TEST(KvtCalcBatch, WrongHeaderIsUsageError) {
   struct Case {
     std::string input, message;
   };
-  const std::string known =
-      "; de kolommen zijn "s + kHeader + ",grens,voorwaarde,alfa,toets,p1,vermogen,betrouwbaarheid,zijde\n";
+  const std::string known = "; de kolommen zijn "s + kHeader +
+                            ",grens,voorwaarde,alfa,toets,p1,vermogen,betrouwbaarheid,zijde\n";
   const Case cases[] = {
       {"", "geen kopregel" + known},
       {"\n\r\n", "geen kopregel" + known},
