@@ -40,8 +40,8 @@ int main() {
   for (Longint d = -20; d <= 20; d += 5) xs.push_back(n / 2 + d);
   for (Longint x = n - 20; x <= n; ++x) xs.push_back(x);
   std::vector<Geval> gevallen;
-  for (const Longint N : {Longint(0), n, Longint(100000), Longint(199998), Longint(2000000),
-                          Longint(2147483647)})
+  for (const Longint N :
+       {Longint(0), n, Longint(100000), Longint(199998), Longint(2000000), Longint(2147483647)})
     for (const long double niveau : {0.5L, 0.95L, 0.9999999L})
       for (int zijde = 0; zijde < 3; ++zijde)
         for (const Longint x : xs) {
@@ -56,6 +56,6 @@ int main() {
   std::sort(gevallen.begin(), gevallen.end(),
             [](const Geval& a, const Geval& b) { return a.us > b.us; });
   for (std::size_t i = 0; i < 5 && i < gevallen.size(); ++i)
-    std::printf("%.1f us: x = %d, N = %d, niveau %.7Lf, zijde %d\n", gevallen[i].us,
-                gevallen[i].x, gevallen[i].N, gevallen[i].niveau, gevallen[i].zijde);
+    std::printf("%.1f us: x = %d, N = %d, niveau %.7Lf, zijde %d\n", gevallen[i].us, gevallen[i].x,
+                gevallen[i].N, gevallen[i].niveau, gevallen[i].zijde);
 }
