@@ -85,7 +85,8 @@ TEST(IntervallenTest, TextbookValues) {
   EXPECT_TRUE(cp.vanMethode);
   EXPECT_NEAR(static_cast<double>(u.z), 1.959963984540054, 1e-15);
   // Wilson for x = 0 of n = 10: upper z^2/n / (1 + z^2/n) = 0.277533.
-  const T_Interval& w = Rij(Intervallen(Vorm(10, 0), {}), T_IntervalSoort::Wilson);
+  const T_IntervalUitkomst nul = Intervallen(Vorm(10, 0), {});
+  const T_Interval& w = Rij(nul, T_IntervalSoort::Wilson);
   EXPECT_EQ(w.onder, 0);
   EXPECT_NEAR(static_cast<double>(w.boven), 0.277533, 5e-7);
 }
@@ -137,8 +138,8 @@ TEST(GarwoodTest, MatchesTheInverseGammaFunction) {
     EXPECT_LT(Relatief(GarwoodBoven(x, 0.025L), boost::math::gamma_q_inv(Hoog(x + 1), s)), 1e-12);
   }
   // Shown as lambda and as p = lambda / n.
-  const T_Interval& g =
-      Rij(Intervallen(Vorm(50, 7, id_PoissonFormule), {}), T_IntervalSoort::Garwood);
+  const T_IntervalUitkomst u = Intervallen(Vorm(50, 7, id_PoissonFormule), {});
+  const T_Interval& g = Rij(u, T_IntervalSoort::Garwood);
   EXPECT_TRUE(g.vanMethode);
   EXPECT_EQ(g.schaal, T_Schaal::Lambda);
   EXPECT_EQ(g.onder, g.onderSchaal / 50);
