@@ -95,36 +95,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   std::istringstream in;
   std::ostringstream out, err;
   const int status = RunOptions(opts, in, out, err);
-  if (opts.Toets.H1) {
+  if (opts.Interval.Gevraagd) {
     const std::string o = out.str();
-    if (opts.Interval.Gevraagd) {
-      const std::string o = out.str();
-      if (status == 2) {
-        FUZZ_CHECK(o.empty() && (messages.count(err.str()) ||
-                                 err.str() == "kvt-calc: betrouwbaarheid ongeldig\n"),
-                   "status 2 with '%s' and '%s'", o.c_str(), err.str().c_str());
-        return 0;
-      }
-      FUZZ_CHECK(status == 0 && err.str().empty() && !o.empty() &&
-                     o.find("NAN") == std::string::npos && o.find("INF") == std::string::npos &&
-                     o.find("nan") == std::string::npos && o.find("inf") == std::string::npos,
-                 "status %d, '%s', '%s'", status, o.c_str(), err.str().c_str());
-      if (!opts.Csv) return 0;
-      // Each row's bounds in order, in 0..1 (the lot's M in 0..N).
-      std::istringstream rows(o);
-      std::string row;
-      std::getline(rows, row);
-      FUZZ_CHECK(row == "interval,ondergrens,bovengrens,breedte", "header '%s'", row.c_str());
-      while (std::getline(rows, row)) {
-        const std::size_t a = row.find(','), b = row.find(',', a + 1), c = row.find(',', b + 1);
-        FUZZ_CHECK(c != std::string::npos, "row '%s'", row.c_str());
-        const long double lo = std::stold(row.substr(a + 1, b - a - 1));
-        const long double hi = std::stold(row.substr(b + 1, c - b - 1));
-        const bool lot = row.rfind("hypergeometrisch,", 0) == 0;
-        FUZZ_CHECK(0 <= lo && lo <= hi && (lot || hi <= 1), "row '%s'", row.c_str());
-      }
+    if (status == 2) {
+      FUZZ_CHECK(o.empty() && (messages.count(err.str()) ||
+                               err.str() == "kvt-calc: betrouwbaarheid ongeldig\n"),
+                 "status 2 with '%s' and '%s'", o.c_str(), err.str().c_str());
       return 0;
     }
+    FUZZ_CHECK(status == 0 && err.str().empty() && !o.empty() &&
+                   o.find("NAN") == std::string::npos && o.find("INF") == std::string::npos &&
+                   o.find("nan") == std::string::npos && o.find("inf") == std::string::npos,
+               "status %d, '%s', '%s'", status, o.c_str(), err.str().c_str());
+    if (!opts.Csv) return 0;
+    // Each row's bounds in order, in 0..1 (the lot's M in 0..N).
+    std::istringstream rows(o);
+    std::string row;
+    std::getline(rows, row);
+    FUZZ_CHECK(row == "interval,ondergrens,bovengrens,breedte", "header '%s'", row.c_str());
+    while (std::getline(rows, row)) {
+      const std::size_t a = row.find(','), b = row.find(',', a + 1), c = row.find(',', b + 1);
+      FUZZ_CHECK(c != std::string::npos, "row '%s'", row.c_str());
+      const long double lo = std::stold(row.substr(a + 1, b - a - 1));
+      const long double hi = std::stold(row.substr(b + 1, c - b - 1));
+      const bool lot = row.rfind("hypergeometrisch,", 0) == 0;
+      FUZZ_CHECK(0 <= lo && lo <= hi && (lot || hi <= 1), "row '%s'", row.c_str());
+    }
+    return 0;
+  }
+  if (opts.Toets.H1) {
+    const std::string o = out.str();
     if (status == 2)
       FUZZ_CHECK(
           o.empty() && (messages.count(err.str()) || err.str() == "kvt-calc: p₁ ongeldig\n" ||
