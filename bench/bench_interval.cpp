@@ -27,3 +27,5 @@ BENCHMARK_CAPTURE(Alle, x50009_N199998_niveau09999999, 50009, 199998, 0.9999999L
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Alle, x49994_N2147483647, 49994, 2147483647, 0.5L, T_Zijde::Twee)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Alle, x48997_N199998, 48997, 199998, 0.95L, T_Zijde::Twee)
+    ->Unit(benchmark::kMicrosecond);
