@@ -1,6 +1,7 @@
 #include "core/T_MainWindow.h"
 
 #include "app/T_IntervalWindow.h"
+#include "app/T_SteekproefplanWindow.h"
 #include "app/T_ToetsWindow.h"
 #include "app/T_VerdelingWindow.h"
 
@@ -14,6 +15,9 @@ T_MainWindow::T_MainWindow(TWindowsObject* AParent, TResName AName)
   Toetsen = new T_ToetsWindow(this);
   // The interval window's object; its first intervals are made when it opens.
   Interval = new T_IntervalWindow(this);
+  // The sampling plan window's object; it takes the form's values when it
+  // first opens.
+  Steekproefplan = new T_SteekproefplanWindow(this);
 }
 
 // MathTerm and DlgTerm first; the dialog window's destructor then destroys

@@ -9,6 +9,7 @@
 #include "gui/HandleidingVenster.h"
 #include "gui/IntervalVenster.h"
 #include "gui/StartupMessages.h"
+#include "gui/SteekproefplanVenster.h"
 #include "gui/ToetsVenster.h"
 #include "gui/VerdelingVenster.h"
 #include "platform/qt/QtPlatform.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
   RegisterToetsVenster();
   RegisterHandleidingVenster();
   RegisterIntervalVenster();
+  RegisterSteekproefplanVenster();
   G_Application.Init("KVT");
   G_Application.Run();
   G_Application.Done();

@@ -22,7 +22,7 @@ class Extended80 {
   constexpr Extended80(unsigned Value) : Extended80(FromUint64(false, Value)) {}
   constexpr Extended80(unsigned long Value) : Extended80(FromUint64(false, Value)) {}
   constexpr Extended80(unsigned long long Value) : Extended80(FromUint64(false, Value)) {}
-  constexpr Extended80(double Value) : Extended80(FromLongDouble(Value)) {}
+  constexpr Extended80(double Value) : Extended80(FromDouble(Value)) {}
   constexpr Extended80(long double Value) : Extended80(FromLongDouble(Value)) {}
 
   // The fields as the x87 stores them.
@@ -109,6 +109,19 @@ class Extended80 {
   static constexpr int kBias = 16383;
   static constexpr int kMaxField = 0x7FFF;
 
+  // An IEEE binary128 value from its bits, rounded once; NaNs as the one
+  // quiet NaN.
+  static constexpr Extended80 FromBinary128(Wide Bits) {
+    const bool negative = (Bits >> 127) != 0;
+    const int field = static_cast<int>(Bits >> 112) & 0x7FFF;
+    const Wide fraction = Bits & ((Wide(1) << 112) - 1);
+    if (field == 0x7FFF) return fraction != 0 ? Nan() : Inf(negative);
+    if (field == 0 && fraction == 0) return Zero(negative);
+    // The same bias as this format; 112 fraction bits.
+    if (field == 0) return RoundPack(negative, fraction, 1 - kBias - 112);
+    return RoundPack(negative, fraction | (Wide(1) << 112), field - kBias - 112);
+  }
+
  private:
   std::uint64_t sig_ = 0;  // with the explicit integer bit
   std::uint16_t se_ = 0;   // sign and biased exponent
@@ -175,11 +188,33 @@ class Extended80 {
                  : FromUint64(false, static_cast<std::uint64_t>(V));
   }
 
+  // A double, exactly: its 53 bits and its range fit.
+  static constexpr Extended80 FromDouble(double V) {
+    const auto bits = __builtin_bit_cast(std::uint64_t, V);
+    const bool negative = (bits >> 63) != 0;
+    const int field = static_cast<int>(bits >> 52) & 0x7FF;
+    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+    if (field == 0x7FF) return fraction != 0 ? Nan() : Inf(negative);
+    if (field == 0 && fraction == 0) return Zero(negative);
+    if (field == 0) return RoundPack(negative, fraction, 1 - 1023 - 52);
+    return RoundPack(negative, fraction | (std::uint64_t(1) << 52), field - 1023 - 52);
+  }
+
   // Any long double: exact where it has at most 64 bits, rounded once
-  // otherwise.
+  // otherwise. Binary128 and double (the long double of most targets
+  // without x87) are taken apart by their bits, which needs no long double
+  // arithmetic: there that is software and slow, and a constant such as
+  // 0.5L in a formula is converted each time it runs.
   static constexpr Extended80 FromLongDouble(long double V) {
+    using Limits = std::numeric_limits<long double>;
+    if constexpr (Limits::is_iec559 && Limits::digits == 113 && sizeof(long double) == 16)
+      return FromBinary128(__builtin_bit_cast(Wide, V));
+    if constexpr (Limits::is_iec559 && Limits::digits == 53 && sizeof(long double) == 8)
+      return FromDouble(static_cast<double>(V));
     if (V != V) return Nan();
-    const bool negative = std::signbit(V);
+    // copysign rather than std::signbit, which not every C++ library makes
+    // constexpr.
+    const bool negative = __builtin_copysignl(1.0L, V) < 0;
     if (V < 0) V = -V;
     if (V == 0) return Zero(negative);
     if (V > std::numeric_limits<long double>::max()) return Inf(negative);

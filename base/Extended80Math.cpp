@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <istream>
 #include <limits>
 #include <ostream>
 
@@ -348,4 +349,10 @@ Extended80 asin(Extended80 X) {
 
 std::ostream& operator<<(std::ostream& Out, Extended80 X) {
   return Out << static_cast<long double>(X);
+}
+
+std::istream& operator>>(std::istream& In, Extended80& X) {
+  long double v = 0;
+  if (In >> v) X = Extended80(v);
+  return In;
 }

@@ -10,6 +10,7 @@
 
 struct T_MainDlgBuf;
 class T_IntervalWindow;
+class T_SteekproefplanWindow;
 class T_ToetsWindow;
 class T_VerdelingWindow;
 
@@ -36,6 +37,8 @@ class T_MainWindow : public TDlgWindow {
   T_ToetsWindow* Toetsen = nullptr;
   // The "Betrouwbaarheidsinterval" window's object, likewise.
   T_IntervalWindow* Interval = nullptr;
+  // The "Steekproefplan" window's object, made and kept the same way.
+  T_SteekproefplanWindow* Steekproefplan = nullptr;
 
   // Init: the dialog-window object, then the record's start values, then
   // the control objects and the transfer buffer. No window is created.
@@ -64,6 +67,7 @@ class T_MainWindow : public TDlgWindow {
   void CMVerdelingGrens(TMessage& Msg);
   void CMHypotheseToetsen(TMessage& Msg);
   void CMBetrouwbaarheidsinterval(TMessage& Msg);
+  void CMSteekproefplan(TMessage& Msg);
   void IDBereken(TMessage& Msg);
   // The computation after a valid reading of the form: the chosen or the
   // selected method, the record shown again and passed on.

@@ -4,14 +4,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/T_VerdelingWindow.h"
+#include "gui/GrafiekBediening.h"
 #include "gui/GrafiekWidget.h"
 #include "gui/MethodenWidget.h"
 #include "gui/TabelModel.h"
 #include "gui/TabelView.h"
+#include "gui/VensterPlaats.h"
 #include "verdeling/Inhoud.h"
 
 namespace {
@@ -36,6 +39,7 @@ TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
     : TQtWindow(Owner, Object),
       tabs_(new QTabWidget(this)),
       grafiek_(new TGrafiekWidget),
+      bediening_(new TGrafiekBediening(grafiek_, this)),
       model_(new TTabelModel(this)),
       tabel_(new TTabelView(model_)),
       tabelPagina_(new QWidget),
@@ -66,14 +70,42 @@ TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
   buttons->addWidget(save);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_, 1);
+  layout->addWidget(bediening_);
   layout->addLayout(buttons);
+  connect(tabs_, &QTabWidget::currentChanged, this,
+          [this] { bediening_->setVisible(tabs_->currentWidget() == grafiek_); });
 
   const int line = fontMetrics().height();
   resize(line * 56, line * 38);
+  Plaats();
   tabs_->setFocus();
 }
 
+// Beside the form and wholly on its screen, shrunk to the screen where
+// that is smaller; the frame is taken to be as wide as the form's.
+void TVerdelingVenster::Plaats() {
+  QWidget* form = parentWidget();
+  QScreen* screen = form ? form->screen() : this->screen();
+  if (!screen) return;
+  const QMargins frame = form ? QMargins(form->geometry().left() - form->frameGeometry().left(),
+                                         form->geometry().top() - form->frameGeometry().top(),
+                                         form->frameGeometry().right() - form->geometry().right(),
+                                         form->frameGeometry().bottom() - form->geometry().bottom())
+                              : QMargins();
+  const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QRect beside = form ? form->frameGeometry() : QRect();
+  const QRect placed = PlaatsNaast(beside, size() + frameSize, minimumSizeHint() + frameSize,
+                                   screen->availableGeometry());
+  resize(placed.size() - frameSize);
+  move(placed.topLeft());
+}
+
 TVerdelingVenster::~TVerdelingVenster() = default;
+
+// The chart as it is drawn now, with its options.
+const T_Inhoud& TVerdelingVenster::Getekend() const {
+  return grafiek_->Getoond() ? *grafiek_->Getoond() : *inhoud_;
+}
 
 void TVerdelingVenster::Refresh() {
   // The window's object is the T_VerdelingWindow it was made for, until
@@ -110,9 +142,9 @@ bool TVerdelingVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
   QString why;
   switch (Soort) {
     case TSoortBestand::Png:
-      why = SlaPngOp(Path, *inhoud_, size, grafiek_->devicePixelRatioF(), grafiek_->font());
+      why = SlaPngOp(Path, Getekend(), size, grafiek_->devicePixelRatioF(), grafiek_->font());
       break;
-    case TSoortBestand::Svg: why = SlaSvgOp(Path, *inhoud_, size, grafiek_->font()); break;
+    case TSoortBestand::Svg: why = SlaSvgOp(Path, Getekend(), size, grafiek_->font()); break;
     case TSoortBestand::Csv: why = SlaCsvOp(Path, *inhoud_); break;
     case TSoortBestand::MethodenCsv: why = SlaMethodenCsvOp(Path, *inhoud_); break;
   }

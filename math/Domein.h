@@ -23,7 +23,7 @@
                                                                  int position) {
   char text[160];
   std::snprintf(text, sizeof text, "%s: %s = %Lg buiten het domein, argument", function, name,
-                value);
+                static_cast<long double>(value));
   ProgrammingError(text, position);
 }
 

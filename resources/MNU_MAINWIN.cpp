@@ -10,6 +10,8 @@ constexpr TMenuItemTemplate Items[] = {
     {mf_Popup, 0, "&Toetsen"},
     {0, cm_HypotheseToetsen, "&Hypothese toetsen…"},
     {mf_End, cm_Betrouwbaarheidsinterval, "&Betrouwbaarheidsinterval…"},
+    {mf_Popup, 0, "&Keuring"},
+    {mf_End, cm_Steekproefplan, "&Steekproefplan…"},
     {mf_Popup | mf_End, 0, "&Help"},
     {0, cm_HelpUitleg, "&Uitleg"},
     {0, cm_HelpInfo, "&Info"},

@@ -1,11 +1,42 @@
 #include "teken/SvgTekenaar.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 #include "teken/DejaVuSans.h"
 
 namespace {
+
+// The text of X rounded to two decimals, ties to even, as printf's "%.2f"
+// writes it in the C locale: X = M * 2^E exactly, so for E < 0 the number
+// of hundredths is M * 100 / 2^-E rounded, in integers.
+std::string Fixed2(double X) {
+  std::string s = std::signbit(X) ? "-" : "";
+  X = std::fabs(X);
+  int e = 0;
+  const auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(X, &e), 53));
+  e -= 53;
+  if (e >= 0 || X == 0) {
+    char text[400];  // an integer has at most 309 digits
+    std::snprintf(text, sizeof text, "%.0f", X);
+    return s + text + ".00";
+  }
+  std::uint64_t hundredths = 0;
+  if (-e < 64) {
+    const std::uint64_t scaled = m * 100;  // below 2^60
+    const int shift = -e;
+    hundredths = scaled >> shift;
+    const std::uint64_t rest = scaled - (hundredths << shift);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && (hundredths & 1) != 0)) ++hundredths;
+  }
+  const std::uint64_t cents = hundredths % 100;
+  s += std::to_string(hundredths / 100) + '.';
+  s += static_cast<char>('0' + cents / 10);
+  s += static_cast<char>('0' + cents % 10);
+  return s;
+}
 
 // A coordinate with at most two decimals, without trailing zeros, in the
 // C locale whatever the environment's; NaN and infinities as 0, which SVG
@@ -13,9 +44,7 @@ namespace {
 std::string Num(double X) {
   if (!std::isfinite(X)) X = 0;
   X = std::round(X * 100) / 100 + 0.0;  // no "-0"
-  char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, X, std::chars_format::fixed, 2).ptr;
-  std::string s(text, end);
+  std::string s = Fixed2(X);
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
   return s;

@@ -30,10 +30,11 @@ void TekenGrafiek(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_Inhoud& I) {
   if (plotHeight < line || right - left < line || I.xTot <= I.xVan) return;
   const double yTop =
       std::max(yTot, yAs.waarden.empty() ? 0.0 : static_cast<double>(yAs.waarden.back()));
-  const T_Schaal S{{left, plotTop, right - left, (plotTop + plotHeight) - plotTop},
-                   static_cast<double>(I.xVan),
-                   static_cast<double>(I.xTot),
-                   yTop * 1.04};
+  T_Schaal S{{left, plotTop, right - left, (plotTop + plotHeight) - plotTop},
+             static_cast<double>(I.xVan),
+             static_cast<double>(I.xTot),
+             yTop * 1.04};
+  S.stompen = !RodeStaven(S, I);
 
   // Grid lines at the y ticks, the integrated area, the bars and the curve
   // over them. The curve of a narrow normal rises above the plot: it is cut
@@ -47,13 +48,17 @@ void TekenGrafiek(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_Inhoud& I) {
   T.Knip(&belowTop);
   TekenGebied(T, S, I.kromme);
   TekenStaven(T, S, I);
+  const bool stubs = StompenNodig(S, I);
+  if (stubs) TekenStompen(T, S, I);
   TekenKromme(T, S, I.kromme);
   TekenMarkering(T, S, I);
   T.Knip(nullptr);
   TekenAssen(T, S, yAs, yLabels, Vlak.x + margin, I);
+  if (!I.gemarkeerd) TekenKMarkering(T, S, I.berekening.k);
+  if (I.pijl) TekenPijl(T, S, *I.pijl);
   TekenLegenda(
-      T, {Vlak.x + margin, S.plot.Onder() + tick + line * 2.25, Vlak.breedte - 2 * margin, line},
-      I);
+      T, {Vlak.x + margin, S.plot.Onder() + tick + line * 2.25, Vlak.breedte - 2 * margin, line}, I,
+      T_LegendaDelen{!S.stompen, stubs});
 }
 
 std::string GrafiekSvg(const T_Inhoud& Inhoud, double Breedte, double Hoogte,

@@ -31,17 +31,24 @@ constexpr double C_SmalsteStaaf = 1.0;
 // Bars this wide (pixels) and more have a gap between; a bar then fills
 // this part of its slot.
 constexpr double C_StaafMetTussenruimte = 6.0;
-constexpr double C_StaafDeel = 0.8;
 
 }  // namespace
+
+bool LosseStaven(const T_Schaal& S, const T_Inhoud& I) {
+  return S.plot.breedte / (S.xTot - S.xVan) >= C_StaafMetTussenruimte && !I.trap;
+}
 
 void TekenStaven(T_Tekenaar& T, const T_Schaal& S, const T_Inhoud& I) {
   const double slot = S.plot.breedte / (S.xTot - S.xVan);
   const int counts = static_cast<int>(I.staven.size());
-  if (slot >= C_StaafMetTussenruimte) {
+  if (LosseStaven(S, I)) {
     const double width = slot * C_StaafDeel;
     for (int j = 0; j < counts; ++j) {
       const Longint i = I.getoond.lo + j;
+      if (IsStomp(S, I, i)) {
+        TekenStomp(T, S, i);
+        continue;
+      }
       const double top = S.Y(static_cast<double>(I.staven[static_cast<std::size_t>(j)]));
       T.Rechthoek({S.X(static_cast<double>(i)) - width / 2, top, width, S.plot.Onder() - top},
                   IsGearceerd(I, i) ? IcoonRood() : StaafGrijs());

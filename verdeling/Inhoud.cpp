@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "verdeling/Momenten.h"
 #include "verdeling/Staven.h"
 #include "verdeling/Titel.h"
 
-T_Inhoud VerdelingInhoud(const T_Berekening& B) {
+T_Inhoud VerdelingInhoud(const T_Berekening& B, bool MetBenaderd) {
   T_Inhoud c;
   c.berekening = B;
   c.verdeling = VerdelingVan(B);
@@ -28,11 +29,12 @@ T_Inhoud VerdelingInhoud(const T_Berekening& B) {
 
   c.tabel = Tabel(c.verdeling, c.getoond, c.staven);
   c.tabelBenaderd = TabelBenaderd(B);
-  if (c.tabelBenaderd) VulBenaderd(B, c.tabel);
+  if (c.tabelBenaderd && MetBenaderd) VulBenaderd(B, c.tabel);
   c.tabelKop = TabelKop(B);
   c.tabelVoet = TabelVoet(c.verdeling);
   c.rijVanK = static_cast<std::size_t>(B.k - c.getoond.lo);
   c.methoden = Methoden(B);
   c.titel = Titel(B, c.verdeling, c.methoden);
+  c.titel.push_back(MomentenTekst(B, c.verdeling));
   return c;
 }

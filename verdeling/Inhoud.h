@@ -21,6 +21,13 @@ inline constexpr int C_KrommePunten = 801;
 // 1e-9.
 inline constexpr Extended C_KrommeSigmas = 6.1L;
 
+// An arrow at the edge of the chart towards k when k lies outside the x
+// range shown, with its text ("k = 10: P(x >= k) = 1.00000").
+struct T_Pijl {
+  bool links = true;  // k lies left of the range shown
+  std::string tekst;
+};
+
 struct T_Inhoud {
   T_Berekening berekening;
   T_Verdeling verdeling;         // of the method used
@@ -44,6 +51,9 @@ struct T_Inhoud {
   Extended hoogste = 0;
   T_NormaleKromme kromme;  // aanwezig only for the normal approximations
   std::vector<std::string> titel;
+  // The bars touch, as the steps of a distribution function.
+  bool trap = false;
+  std::optional<T_Pijl> pijl;
   const char* xLabel = "";          // "aantal met eigenschap"
   const char* yLabel = "";          // "kans"
   std::vector<T_Tabelregel> tabel;  // one row per count shown
@@ -59,5 +69,7 @@ inline bool IsGearceerd(const T_Inhoud& I, Longint i) {
   return I.gearceerd.Bevat(i) || I.gearceerdOok.Bevat(i);
 }
 
-// The whole content for a computation.
-T_Inhoud VerdelingInhoud(const T_Berekening& B);
+// The whole content for a computation. Without MetBenaderd the columns of
+// the approximation are left 0 (tabelBenaderd still says they exist), for a
+// caller that fills only the rows it shows with VulBenaderd.
+T_Inhoud VerdelingInhoud(const T_Berekening& B, bool MetBenaderd = true);

@@ -35,9 +35,10 @@ TEST_F(MainWindowTest, F10AndTheMnemonicChooseAMenuItem) {
   QTest::keyClick(Item(id_n), Qt::Key_F10);
   QMenu* first = OpenMenu();
   ASSERT_NE(first, nullptr);
-  // "&Verdeling" comes first, then "&Toetsen"; two arrows go on to "&Help".
+  // "&Verdeling" comes first, then "&Toetsen" and "&Keuring"; three arrows
+  // go on to "&Help".
   QMenu* menu = first;
-  for (int step = 0; step < 2; ++step) {
+  for (int step = 0; step < 3; ++step) {
     QMenu* before = menu;
     QTest::keyClick(before, Qt::Key_Right);
     ASSERT_TRUE(QTest::qWaitFor([&] {

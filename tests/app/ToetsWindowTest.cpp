@@ -1,9 +1,6 @@
 // The "Toetsen" window beside the form: the menu by keyboard, following the
 // form, its three tabs, refused inputs, "Overnemen", and its files. The
 // probabilities are checked against exact binomial sums made here.
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -25,6 +22,7 @@
 #include "gui/ToetsMethodenWidget.h"
 #include "gui/ToetsVenster.h"
 #include "platform/MessageBox.h"
+#include "tests/app/FileSizeLimit.h"
 #include "tests/app/MainWindowFixture.h"
 #include "verdeling/Inhoud.h"
 
@@ -401,20 +399,13 @@ TEST_F(ToetsFilesTest, AFailedWriteLeavesTheOldFile) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("oud\n");
   }
-  rlimit before{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-  rlimit small = before;
-  small.rlim_cur = 64;
-  void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   QString title;
   OnMessageBox([&](QMessageBox* Box) {
     title = Box->windowTitle();
     QTest::keyClick(Box, Qt::Key_Return);
   });
-  const bool saved = Venster()->SlaOp(Path("toets.png"), TSoortBestand::Png);
-  setrlimit(RLIMIT_FSIZE, &before);
-  signal(SIGXFSZ, oldHandler);
+  const bool saved = WithFileSizeLimit(
+      64, [&] { return Venster()->SlaOp(Path("toets.png"), TSoortBestand::Png); });
   EXPECT_FALSE(saved);
   EXPECT_EQ(title, "Opslaan mislukt");
   EXPECT_EQ(Read("toets.png"), "oud\n");

@@ -211,6 +211,35 @@ TEST(Extended80, ConversionsAndFunctionsAsTheHardware) {
 }
 
 // Literals convert exactly at compile time, and the constants of the format.
+#if defined(__SIZEOF_FLOAT128__)
+// The long double of the web build is binary128; the compiler's own
+// conversion of __float128 to the x87 format is the oracle.
+TEST(Extended80, FromBinary128AsTheCompilersConversion) {
+  using Wide = Extended80::Wide;
+  std::mt19937_64 rng(5);
+  for (int i = 0; i < 1000000; ++i) {
+    const Wide sign = Wide(rng() & 1) << 127;
+    const Wide fraction = ((Wide(rng()) << 64) | rng()) & ((Wide(1) << 112) - 1);
+    Wide field;
+    Wide low = fraction;
+    switch (rng() % 6) {
+      case 0: field = 0; break;                    // denormal or zero
+      case 1: field = rng() % 200; break;          // the x87 denormals
+      case 2: field = 0x7FFF - rng() % 70; break;  // overflow, inf, NaN
+      case 3: low = (fraction >> 49 << 49) | (Wide(1) << 48); [[fallthrough]];  // ties
+      case 4: field = 16383 + rng() % 200 - 100; break;
+      default: field = rng() % 0x8000;
+    }
+    const Wide bits = sign | (field << 112) | low;
+    __float128 q;
+    std::memcpy(&q, &bits, sizeof q);
+    ASSERT_TRUE(Same(static_cast<long double>(q), Extended80::FromBinary128(bits)))
+        << std::hex << static_cast<std::uint64_t>(bits >> 64) << " "
+        << static_cast<std::uint64_t>(bits);
+  }
+}
+#endif
+
 TEST(Extended80, ConstantsAndLimits) {
   constexpr Extended80 half = 0.5L, tenth = 0.1L, big = 1e4000L, tiny = 3e-4940L;
   static_assert(half * 2 == 1);

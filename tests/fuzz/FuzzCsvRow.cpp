@@ -12,7 +12,10 @@
 // - the same row with the test's columns instead of the boundary's gives
 //   the input cells and eleven more; a row that ran the test has a finite
 //   overschrijdingskans and actual significance in 0..1, a region written
-//   as "leeg", "X<=a", "X>=b" or "X<=a of X>=b", and a decision.
+//   as "leeg", "X<=a", "X>=b" or "X<=a of X>=b", and a decision;
+// - the same row with the plan's columns instead gives the input cells and
+//   seventeen more; a row that judged or designed a plan leaves P empty and
+//   writes only finite numbers, its probabilities in 0..1.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -80,16 +83,25 @@ bool IsToetsColumn(std::string_view Name) {
   return Name == "toets" || Name == "p1" || Name == "vermogen" || Name == "betrouwbaarheid" ||
          Name == "zijde";
 }
+bool IsGrensColumn(std::string_view Name) { return Name == "grens" || Name == "voorwaarde"; }
+bool IsPlanColumn(std::string_view Name) {
+  return Name == "plan_n" || Name == "plan_c" || Name == "kwaliteit" || Name == "pa" ||
+         Name == "aql" || Name == "ltpd" || Name == "beta" || Name == "ontwerp";
+}
+
+enum class Extra { Grens, Toets, Plan };
 
 // The header with every column in the order of the column table, with
-// the separator and as many empty names after them as given: the
-// boundary's columns, or (Toets) the test's and the interval's instead, as
-// a file has one or the other.
-BatchLayout MakeAllColumns(char Separator, std::size_t EmptyNames, bool Toets = false) {
+// the separator and as many empty names after them as given: the form's
+// and the boundary's columns, or the test's and the interval's or the plan's instead, as a
+// file has one of them.
+BatchLayout MakeAllColumns(char Separator, std::size_t EmptyNames, Extra Met = Extra::Grens) {
   std::vector<std::string> names;
   for (const BatchColumn& column : C_BatchColumns) {
     const std::string_view name = column.Name;
-    if (Toets ? name == "grens" || name == "voorwaarde" : IsToetsColumn(name)) continue;
+    if ((IsGrensColumn(name) && Met != Extra::Grens) ||
+        (IsToetsColumn(name) && Met != Extra::Toets) || (IsPlanColumn(name) && Met != Extra::Plan))
+      continue;
     names.emplace_back(column.Name);
   }
   names.resize(names.size() + EmptyNames);
@@ -193,7 +205,7 @@ bool IsRegion(const std::string& Cell) {
 }
 
 void CheckToetsRow(const CsvRow& Row) {
-  static const BatchLayout layout = MakeAllColumns(',', 0, true);
+  static const BatchLayout layout = MakeAllColumns(',', 0, Extra::Toets);
   std::string out;
   AppendBatchRow(Row, layout, out);
   const CsvRow back = ReadOne(out);
@@ -227,6 +239,41 @@ void CheckToetsRow(const CsvRow& Row) {
                  (c[3] == "verwerpen" || c[3] == "niet verwerpen") &&
                  (c[4].empty() || IsProbability(c[4])),
              "output '%s'", out.c_str());
+}
+
+// A number as PreciesText writes it, or a count: finite.
+bool IsNumber(const std::string& Cell) {
+  char* end = nullptr;
+  const long double v = std::strtold(Cell.c_str(), &end);
+  return !Cell.empty() && *end == 0 && std::isfinite(v);
+}
+
+void CheckPlanRow(const CsvRow& Row) {
+  static const BatchLayout layout = MakeAllColumns(',', 0, Extra::Plan);
+  std::string out;
+  AppendBatchRow(Row, layout, out);
+  const CsvRow back = ReadOne(out);
+  const std::size_t inputs = layout.Columns.size();
+  FUZZ_CHECK(!back.Malformed && back.Cells.size() == inputs + 17, "output '%s'", out.c_str());
+  bool asked = false;
+  for (std::size_t i = 0; i < inputs; ++i) {
+    const std::string in = i < Row.Cells.size() ? Row.Cells[i] : "";
+    FUZZ_CHECK(back.Cells[i] == in, "output '%s' changes cell %zu", out.c_str(), i);
+    const std::string_view name = layout.Columns[i]->Name;
+    asked = asked || ((name == "plan_n" || name == "plan_c") && !in.empty()) ||
+            (name == "ontwerp" && in == "1");
+  }
+  if (!asked) return;
+  FUZZ_CHECK(back.Cells[inputs].empty() && back.Cells[inputs + 1].empty(), "output '%s'",
+             out.c_str());
+  // Pa, the two risks and the design's two Pa are probabilities
+  for (const std::size_t k : {0, 7, 8, 11, 12}) {
+    const std::string& c = back.Cells[inputs + 4 + k];
+    FUZZ_CHECK(c.empty() || IsProbability(c), "output '%s': cell %zu", out.c_str(), k);
+  }
+  for (std::size_t i = inputs + 4; i < inputs + 17; ++i)
+    FUZZ_CHECK(back.Cells[i].empty() || IsNumber(back.Cells[i]), "output '%s': cell %zu",
+               out.c_str(), i);
 }
 
 }  // namespace
@@ -263,6 +310,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
     CheckBatchRow(row);
     CheckToetsRow(row);
+    CheckPlanRow(row);
   }
   return 0;
 }

@@ -15,6 +15,13 @@
 // with status 2 and the message for alpha, p1, the power or the bad field.
 // With --interval the same, or "betrouwbaarheid ongeldig"; its CSV rows have
 // their bounds in order, in 0..1 (the lot's M at least 0).
+// --bereik a,b ends with status 0 and its P without NAN or INF, or with
+// status 2 and the form's or the range's message.
+// With --plan or --ontwerp: status 0 and text or CSV without NAN or INF
+// (each CSV row as many cells as its header), 1 with the reason there is
+// no answer, or 2 with one line, the message of the plan's bad field and
+// its reason.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -72,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       "kvt-calc: N ongeldig: N moet een geheel getal tussen n en 2147483647 zijn\n",
       "kvt-calc: α ongeldig: α moet tussen 0 en 1 liggen\n"};
   if (opts.GrafiekGegeven) {
+    static const std::set<std::string> chartMessages = {
+        "n ongeldig\n", "k ongeldig\n", "p ongeldig\n", "N ongeldig\n", "α ongeldig\n"};
     // The value after one of the --grafiek given (the last one counts).
     bool taken = false;
     for (std::size_t i = 1; i < args.size(); ++i)
@@ -82,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     std::ostringstream err;
     const std::optional<std::string> svg = GrafiekVoorFormulier(opts.Input, err);
     if (!svg) {
-      FUZZ_CHECK(messages.count(err.str()), "no chart with '%s'", err.str().c_str());
+      FUZZ_CHECK(chartMessages.count(err.str()), "no chart with '%s'", err.str().c_str());
       return 0;
     }
     FUZZ_CHECK(err.str().empty() && svg->rfind("<?xml", 0) == 0 &&
@@ -121,6 +130,51 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       const bool lot = row.rfind("hypergeometrisch,", 0) == 0;
       FUZZ_CHECK(0 <= lo && lo <= hi && (lot || hi <= 1), "row '%s'", row.c_str());
     }
+    return 0;
+  }
+  if (opts.Plan.Gegeven()) {
+    const std::string o = out.str(), e = err.str();
+    static const char* const planMessages[] = {"N", "n", "c", "p", "Pa", "AQL", "α", "LTPD", "β"};
+    if (status == 2) {
+      bool known = false;
+      for (const char* m : planMessages)
+        known = known || e.rfind(std::string("kvt-calc: ") + m + " ongeldig: ", 0) == 0;
+      FUZZ_CHECK(o.empty() && known && e.find('\n') == e.size() - 1, "status 2 with '%s' and '%s'",
+                 o.c_str(), e.c_str());
+      return 0;
+    }
+    FUZZ_CHECK(status == 0 || status == 1, "status %d", status);
+    FUZZ_CHECK(o.find("NAN") == std::string::npos && o.find("INF") == std::string::npos &&
+                   o.find("nan") == std::string::npos && o.find("inf") == std::string::npos,
+               "'%s'", o.c_str());
+    if (status == 1) {
+      const std::string reden = opts.Csv ? e : o;
+      FUZZ_CHECK(reden.find("geen plan: ") != std::string::npos ||
+                     reden.find("wordt bij geen p bereikt") != std::string::npos,
+                 "status 1 with '%s' and '%s'", o.c_str(), e.c_str());
+      return 0;
+    }
+    FUZZ_CHECK(e.empty() && !o.empty(), "status 0 with '%s' and '%s'", o.c_str(), e.c_str());
+    if (opts.Csv || opts.Plan.OC) {
+      std::istringstream rows(o);
+      std::string header;
+      std::getline(rows, header);
+      const auto cells = [](const std::string& r) { return std::count(r.begin(), r.end(), ','); };
+      for (std::string row; std::getline(rows, row);)
+        FUZZ_CHECK(cells(row) == cells(header), "row '%s' under '%s'", row.c_str(), header.c_str());
+    }
+    return 0;
+  }
+  static const std::set<std::string> bereikMessages = {
+      "kvt-calc: a ongeldig: a moet een geheel getal tussen 0 en n zijn\n",
+      "kvt-calc: b ongeldig: b moet een geheel getal tussen a en n zijn\n"};
+  if (opts.Bereik) {
+    FUZZ_CHECK(status == 0 || (status == 2 && out.str().empty() &&
+                               (messages.count(err.str()) || bereikMessages.count(err.str()))),
+               "status %d with '%s' and '%s'", status, out.str().c_str(), err.str().c_str());
+    FUZZ_CHECK(status != 0 || (err.str().empty() && out.str().find("NAN") == std::string::npos &&
+                               out.str().find("INF") == std::string::npos),
+               "'%s', '%s'", out.str().c_str(), err.str().c_str());
     return 0;
   }
   if (opts.Toets.H1) {

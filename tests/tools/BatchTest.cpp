@@ -13,7 +13,7 @@ using namespace std::string_literals;
 constexpr const char* kHeader = "n,N,k,p,relatie,methode,onafhankelijk,zoek";
 const std::string kOutHeader = kHeader + ",P,P_precies,methode_gebruikt,fout\n"s;
 
-ProgramRun Batch(const std::string& input) { return RunProgram(KVT_CALC, {"--batch"}, input); }
+ProgramRun Batch(const std::string& input) { return RunProgram(KvtCalc(), {"--batch"}, input); }
 
 TEST(KvtCalcBatch, GoodAndBadRowsInOrder) {
   const std::string input = kHeader + "\r\n"s +
@@ -142,7 +142,8 @@ TEST(KvtCalcBatch, WrongHeaderIsUsageError) {
     std::string input, message;
   };
   const std::string known = "; de kolommen zijn "s + kHeader +
-                            ",grens,voorwaarde,alfa,toets,p1,vermogen,betrouwbaarheid,zijde\n";
+                            ",grens,voorwaarde,alfa,toets,p1,vermogen,plan_n,plan_c,kwaliteit,pa,"
+                            "aql,ltpd,beta,ontwerp,betrouwbaarheid,zijde\n";
   const Case cases[] = {
       {"", "geen kopregel" + known},
       {"\n\r\n", "geen kopregel" + known},

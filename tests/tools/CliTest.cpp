@@ -247,7 +247,7 @@ const CliCase kCases[] = {
      {"--csv"},
      64,
      "",
-     "--csv hoort bij --methoden, --tabel, --toets of --interval\n",
+     "--csv hoort bij --methoden, --tabel, --toets, --plan, --ontwerp, --bereik of --interval\n",
      Match::Contains},
     {"BatchWithTabel",
      {"--batch", "--tabel"},
@@ -293,7 +293,7 @@ class KvtCalcCli : public ::testing::TestWithParam<CliCase> {};
 
 TEST_P(KvtCalcCli, Run) {
   const CliCase& c = GetParam();
-  const ProgramRun run = RunProgram(KVT_CALC, c.args);
+  const ProgramRun run = RunProgram(KvtCalc(), c.args);
   EXPECT_EQ(run.Status, c.status);
   if (c.match == Match::Exact) {
     EXPECT_EQ(run.Out, c.out);

@@ -40,11 +40,12 @@ class GrafiekCliTest : public ::testing::Test {
 };
 
 // n = 20, k = 5, p = 0.3, P(x <= k): six red bars (0..5) and fifteen grey
-// ones, one per count shown, and the legend's two swatches.
+// ones, one per count shown (a bar or a stub), the marker of k under the
+// axis and the legend's swatches.
 TEST_F(GrafiekCliTest, WritesTheChartAsSvg) {
   const fs::path file = dir / "g.svg";
   const ProgramRun r = RunProgram(
-      KVT_CALC, {"-n", "20", "-k", "5", "-p", "0.3", "--relatie", "le", "--grafiek", file});
+      KvtCalc(), {"-n", "20", "-k", "5", "-p", "0.3", "--relatie", "le", "--grafiek", file});
   EXPECT_EQ(r.Status, 0) << r.Err;
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(r.Err, "");
@@ -56,7 +57,9 @@ TEST_F(GrafiekCliTest, WritesTheChartAsSvg) {
     for (std::size_t at = svg.find(What); at != std::string::npos; at = svg.find(What, at + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(count("fill=\"#ff0000\"/>"), 6 + 1);
+  // Bar 0 may be too low to see: then it is a stub, with its own swatch.
+  const int stubSwatch = count(">te klein om te zien<");
+  EXPECT_EQ(count("fill=\"#ff0000\"/>"), 6 + 1 + 1 + stubSwatch);
   EXPECT_GE(count("fill=\"#a8a8a8\"/>"), 1 + 1);
   EXPECT_EQ(count("<svg"), 1);
   EXPECT_EQ(count("</svg>"), 1);
@@ -85,7 +88,7 @@ TEST_F(GrafiekCliTest, FailedWriteIsAMessageAndLeavesTheOldFile) {
     SCOPED_TRACE(c.name);
     const fs::path target = dir / c.target;
     const ProgramRun r =
-        RunProgram(KVT_CALC, {"-n", "20", "-k", "5", "-p", "0.3", "--grafiek", target});
+        RunProgram(KvtCalc(), {"-n", "20", "-k", "5", "-p", "0.3", "--grafiek", target});
     std::string err = c.err;
     err.replace(err.find("{}"), 2, target.string());
     EXPECT_EQ(r.Status, c.status);
@@ -95,7 +98,7 @@ TEST_F(GrafiekCliTest, FailedWriteIsAMessageAndLeavesTheOldFile) {
   EXPECT_EQ(Files(), 1);  // only oud.svg: no temporary file left
 
   // A refused form writes nothing, and the old file stays.
-  const ProgramRun r = RunProgram(KVT_CALC, {"-n", "20", "-k", "25", "--grafiek", old});
+  const ProgramRun r = RunProgram(KvtCalc(), {"-n", "20", "-k", "25", "--grafiek", old});
   EXPECT_EQ(r.Status, 2);
   EXPECT_EQ(r.Err, "kvt-calc: k ongeldig: k moet een geheel getal tussen 0 en n zijn\n");
   EXPECT_EQ(Read(old), "oud");
@@ -107,7 +110,7 @@ TEST_F(GrafiekCliTest, WrongUsage) {
                                                {"--grafiek", "g.svg", "--tabel"},
                                                {"--grafiek", "g.svg", "--batch"},
                                                {"--grafiek", "g.svg", "--grens", "k"}}) {
-    const ProgramRun r = RunProgram(KVT_CALC, args);
+    const ProgramRun r = RunProgram(KvtCalc(), args);
     EXPECT_EQ(r.Status, 64) << args.back();
     EXPECT_NE(r.Err.find("--grafiek"), std::string::npos) << r.Err;
   }

@@ -25,3 +25,14 @@ struct ProgramIo {
 
 ProgramRun RunProgram(const std::string& Path, const std::vector<std::string>& Args,
                       const std::string& Stdin = "", const ProgramIo& Io = {});
+
+// The kvt-calc under test: the one this build made, or the program that
+// KVT_CALC_PROGRAM names (the web build's node module through its
+// starter script).
+const char* KvtCalc();
+
+// Whether that program is the node module (KVT_CALC_UNDER_NODE set). Node
+// opens a closed standard input or output on /dev/null before the module
+// starts and ignores SIGPIPE for it, so those runs cannot be told apart
+// there.
+bool KvtCalcUnderNode();

@@ -39,31 +39,52 @@ TEST(KvtCalcWrite, AFailedWriteIsNeverASuccess) {
   for (const KindOfRun& r : kRuns) {
     ProgramIo full;
     full.OutPath = "/dev/full";
-    const ProgramRun onFull = RunProgram(KVT_CALC, r.args, r.in, full);
+    const ProgramRun onFull = RunProgram(KvtCalc(), r.args, r.in, full);
     EXPECT_EQ(onFull.Status, 74) << r.args[0];
     EXPECT_EQ(onFull.Err, kNoSpace) << r.args[0];
+  }
+}
 
+const char* const kNodeOpensClosedStdio =
+    "node opens a closed standard input or output on /dev/null before the module starts, so the "
+    "module reads an empty input and writes into nothing without an error";
+
+TEST(KvtCalcWrite, AClosedOutputIsAFailedWrite) {
+  if (KvtCalcUnderNode()) GTEST_SKIP() << kNodeOpensClosedStdio;
+  for (const KindOfRun& r : kRuns) {
     ProgramIo closed;
     closed.OutClosed = true;
-    const ProgramRun onClosed = RunProgram(KVT_CALC, r.args, r.in, closed);
+    const ProgramRun onClosed = RunProgram(KvtCalc(), r.args, r.in, closed);
     EXPECT_EQ(onClosed.Status, 74) << r.args[0];
     EXPECT_EQ(onClosed.Err, kOutClosed) << r.args[0];
   }
 }
 
-// A batch whose reader has gone stops: by SIGPIPE as other programs in a
-// pipe do, or, where SIGPIPE is ignored, with the message and status 74.
-TEST(KvtCalcWrite, ABatchStopsWhenNobodyReads) {
+// A long batch that nobody reads.
+std::string ManyRows() {
   std::string rows = "n,k,p\n";
   for (int i = 0; i < 20000; ++i) rows += "99999,50000,0.5\n";
+  return rows;
+}
+
+// A batch whose reader has gone stops: by SIGPIPE as other programs in a
+// pipe do, or, where SIGPIPE is ignored, with the message and status 74.
+TEST(KvtCalcWrite, ABatchStopsBySigpipeWhenNobodyReads) {
+  if (KvtCalcUnderNode())
+    GTEST_SKIP() << "node ignores SIGPIPE for itself and the module; the module gets EPIPE, "
+                    "which ABatchWithSigpipeIgnoredSaysNobodyReads checks";
   ProgramIo gone;
   gone.OutReaderGone = true;
-  const ProgramRun killed = RunProgram(KVT_CALC, {"--batch"}, rows, gone);
+  const ProgramRun killed = RunProgram(KvtCalc(), {"--batch"}, ManyRows(), gone);
   EXPECT_EQ(killed.Signal, SIGPIPE);
   EXPECT_EQ(killed.Err, "");
+}
 
+TEST(KvtCalcWrite, ABatchWithSigpipeIgnoredSaysNobodyReads) {
+  ProgramIo gone;
+  gone.OutReaderGone = true;
   gone.IgnoreSigpipe = true;
-  const ProgramRun told = RunProgram(KVT_CALC, {"--batch"}, rows, gone);
+  const ProgramRun told = RunProgram(KvtCalc(), {"--batch"}, ManyRows(), gone);
   EXPECT_EQ(told.Status, 74);
   EXPECT_EQ(told.Err, "kvt-calc: schrijven mislukt: niemand leest de uitvoer nog\n");
 }
@@ -91,25 +112,28 @@ const std::string kRijenOut = "n,k,p,P,P_precies,methode_gebruikt,fout\n"
 TEST_F(Folder, AFailedReadIsAnErrorAfterTheRowsBeforeIt) {
   ProgramIo fromDir;
   fromDir.InPath = dir_.c_str();
-  const ProgramRun dirIn = RunProgram(KVT_CALC, {"--batch"}, "", fromDir);
+  const ProgramRun dirIn = RunProgram(KvtCalc(), {"--batch"}, "", fromDir);
   EXPECT_EQ(dirIn.Status, 74);
   EXPECT_EQ(dirIn.Out, "");
   EXPECT_EQ(dirIn.Err, "kvt-calc: lezen mislukt: is een map\n");
 
-  ProgramIo closed;
-  closed.InClosed = true;
-  const ProgramRun closedIn = RunProgram(KVT_CALC, {"--batch"}, "", closed);
-  EXPECT_EQ(closedIn.Status, 74);
-  EXPECT_EQ(closedIn.Err, "kvt-calc: lezen mislukt: niet geopend of gesloten\n");
-
-  const ProgramRun dirOperand = RunProgram(KVT_CALC, {"--batch", dir_});
+  const ProgramRun dirOperand = RunProgram(KvtCalc(), {"--batch", dir_});
   EXPECT_EQ(dirOperand.Status, 74);
   EXPECT_EQ(dirOperand.Err, "kvt-calc: " + dir_ + ": lezen mislukt: is een map\n");
 
-  const ProgramRun missing = RunProgram(KVT_CALC, {"--batch", dir_ + "/geen.csv"});
+  const ProgramRun missing = RunProgram(KvtCalc(), {"--batch", dir_ + "/geen.csv"});
   EXPECT_EQ(missing.Status, 66);
   EXPECT_EQ(missing.Out, "");
   EXPECT_EQ(missing.Err, "kvt-calc: " + dir_ + "/geen.csv: openen mislukt: bestand bestaat niet\n");
+}
+
+TEST(KvtCalcRead, AClosedInputIsAFailedRead) {
+  if (KvtCalcUnderNode()) GTEST_SKIP() << kNodeOpensClosedStdio;
+  ProgramIo closed;
+  closed.InClosed = true;
+  const ProgramRun closedIn = RunProgram(KvtCalc(), {"--batch"}, "", closed);
+  EXPECT_EQ(closedIn.Status, 74);
+  EXPECT_EQ(closedIn.Err, "kvt-calc: lezen mislukt: niet geopend of gesloten\n");
 }
 
 // The file as an operand anywhere, "-" or none for standard input,
@@ -118,15 +142,15 @@ TEST_F(Folder, TheBatchReadsItsFileOperand) {
   const std::vector<std::vector<std::string>> lines = {
       {"--batch", rijen_}, {rijen_, "--batch"}, {"--batch=" + rijen_}, {"--batch", "--", rijen_}};
   for (const auto& args : lines) {
-    const ProgramRun run = RunProgram(KVT_CALC, args, "n\n1\n");
+    const ProgramRun run = RunProgram(KvtCalc(), args, "n\n1\n");
     EXPECT_EQ(run.Status, 0) << args.back();
     EXPECT_EQ(run.Out, kRijenOut) << args.back();
   }
   for (const auto& args : {std::vector<std::string>{"--batch", "-"}, {"--batch"}}) {
-    const ProgramRun run = RunProgram(KVT_CALC, args, "n,k,p\n20,10,0.5\n");
+    const ProgramRun run = RunProgram(KvtCalc(), args, "n,k,p\n20,10,0.5\n");
     EXPECT_EQ(run.Out, kRijenOut);
   }
-  const ProgramRun two = RunProgram(KVT_CALC, {"--batch", rijen_, "-"});
+  const ProgramRun two = RunProgram(KvtCalc(), {"--batch", rijen_, "-"});
   EXPECT_EQ(two.Status, 64);
   EXPECT_EQ(two.Err,
             "kvt-calc: meer dan één bestand: " + rijen_ + " en -\nprobeer 'kvt-calc --help'\n");
@@ -154,11 +178,11 @@ TEST(KvtCalcArgs, TheStatusDoesNotDependOnTheOrder) {
     for (std::size_t i = 0; i + 1 < reversed.size(); ++i)
       if (reversed[i + 1].size() == 2 && reversed[i + 1] != "-h" && reversed[i + 1] != "-V")
         std::swap(reversed[i], reversed[i + 1]);
-    EXPECT_EQ(RunProgram(KVT_CALC, c.args).Status, c.status) << c.args[0];
-    EXPECT_EQ(RunProgram(KVT_CALC, reversed).Status, c.status) << reversed[0];
+    EXPECT_EQ(RunProgram(KvtCalc(), c.args).Status, c.status) << c.args[0];
+    EXPECT_EQ(RunProgram(KvtCalc(), reversed).Status, c.status) << reversed[0];
   }
-  EXPECT_EQ(RunProgram(KVT_CALC, {"-h"}).Out, RunProgram(KVT_CALC, {"--help"}).Out);
-  EXPECT_EQ(RunProgram(KVT_CALC, {"-V"}).Out,
+  EXPECT_EQ(RunProgram(KvtCalc(), {"-h"}).Out, RunProgram(KvtCalc(), {"--help"}).Out);
+  EXPECT_EQ(RunProgram(KvtCalc(), {"-V"}).Out,
             "kvt-calc (Kansberekening) 1.0\n"
             "Copyright (c) 2026 The Kansberekening developers\n"
             "Licentie: MIT; dit is vrije software, zonder enige garantie.\n");
@@ -166,14 +190,14 @@ TEST(KvtCalcArgs, TheStatusDoesNotDependOnTheOrder) {
 
 TEST(KvtCalcArgs, ALongOptionTakesItsValueAfterEquals) {
   const ProgramRun run =
-      RunProgram(KVT_CALC, {"-n", "20", "-p", "0.5", "--relatie=ge", "--grens=k", "--voorwaarde=le",
-                            "--alfa=0.05", "--methode=binomiaal-formule"});
+      RunProgram(KvtCalc(), {"-n", "20", "-p", "0.5", "--relatie=ge", "--grens=k",
+                             "--voorwaarde=le", "--alfa=0.05", "--methode=binomiaal-formule"});
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out.substr(0, 7), "k = 15:");
-  const ProgramRun flag = RunProgram(KVT_CALC, {"--zoek=1"});
+  const ProgramRun flag = RunProgram(KvtCalc(), {"--zoek=1"});
   EXPECT_EQ(flag.Status, 64);
   EXPECT_EQ(flag.Err, "kvt-calc: optie --zoek neemt geen waarde\nprobeer 'kvt-calc --help'\n");
-  const ProgramRun empty = RunProgram(KVT_CALC, {"--relatie="});
+  const ProgramRun empty = RunProgram(KvtCalc(), {"--relatie="});
   EXPECT_EQ(empty.Err, "kvt-calc: onbekende relatie: \nprobeer 'kvt-calc --help'\n");
 }
 
@@ -186,7 +210,7 @@ TEST(KvtCalcBatch, ADutchSpreadsheetRoundTrip) {
                             "20;;0,5;ge;k;0,05;;\r\n"
                             "20;1,0;0,5;le;;;\r\n"
                             "20;10;0,5;le;;;;x\r\n";
-  const ProgramRun run = RunProgram(KVT_CALC, {"--batch"}, input);
+  const ProgramRun run = RunProgram(KvtCalc(), {"--batch"}, input);
   // P(x <= 10) = 616666 / 2^20 = 0.588098526000976562500 for n = 20, p = 1/2;
   // k = 15 is the first with P(x >= k) <= 0.05: 21700 / 2^20 and 60460 / 2^20.
   EXPECT_EQ(run.Out,
@@ -200,7 +224,7 @@ TEST(KvtCalcBatch, ADutchSpreadsheetRoundTrip) {
   EXPECT_EQ(run.Err, "kvt-calc: 2 van 4 rijen ongeldig\n");
 
   // A ',' file keeps its commas: inside quotes they are no decimal sign.
-  const ProgramRun comma = RunProgram(KVT_CALC, {"--batch"}, "n,k,p,,\n20,10,\"0,5\",,\n");
+  const ProgramRun comma = RunProgram(KvtCalc(), {"--batch"}, "n,k,p,,\n20,10,\"0,5\",,\n");
   EXPECT_EQ(comma.Out, "n,k,p,P,P_precies,methode_gebruikt,fout\n20,10,\"0,5\",,,,p ongeldig\n");
 }
 

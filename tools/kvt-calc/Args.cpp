@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "tools/kvt-calc/Bereik.h"
 #include "tools/kvt-calc/Grafiek.h"
 #include "tools/kvt-calc/GrensArgs.h"
 #include "tools/kvt-calc/Names.h"
@@ -144,6 +145,16 @@ bool ReadOption(std::string_view Arg, ArgList& Args, Options& Opts, bool& FormGi
     }
     return !failed;
   }
+  switch (ReadPlanOption(
+      Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Plan, Error)) {
+    case PlanArg::NotMine: break;
+    case PlanArg::Taken: return true;
+    case PlanArg::Failed: return false;
+    case PlanArg::Flag:
+      if (!Args.HasUnusedValue()) return true;
+      Error = "optie " + std::string(Arg) + " neemt geen waarde";
+      return false;
+  }
   const GrensArg grens = ReadGrensOption(
       Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Grens, Error);
   if (grens != GrensArg::NotMine) return grens == GrensArg::Taken;
@@ -152,6 +163,17 @@ bool ReadOption(std::string_view Arg, ArgList& Args, Options& Opts, bool& FormGi
     if (!Args.Value(Arg, file, Error)) return false;
     Opts.GrafiekGegeven = true;
     Opts.Grafiek = std::string(file);
+    return true;
+  }
+  if (Arg == "--bereik") {
+    std::string_view v;
+    std::string a, b;
+    if (!Args.Value(Arg, v, Error)) return false;
+    if (!SplitBereik(v, a, b)) {
+      Error = "--bereik neemt a,b: twee aantallen met een komma ertussen";
+      return false;
+    }
+    Opts.Bereik.emplace(a, b);
     return true;
   }
   const Read form = ReadFormOption(Arg, Args, Opts.Input, Error);
@@ -186,13 +208,17 @@ bool CheckCombination(const Options& Opts, bool FormGiven, std::string& Error) {
     Error = conflict;
     return false;
   }
+  if (const std::string conflict = PlanConflict(Opts); !conflict.empty()) {
+    Error = conflict;
+    return false;
+  }
   if (const std::string conflict = IntervalConflict(Opts); !conflict.empty()) {
     Error = conflict;
     return false;
   }
-  // With --toets, --alfa is the test's.
+  // With --toets, --alfa is the test's; with --plan or --ontwerp, the plan's.
   GrensOptions grens = Opts.Grens;
-  if (Opts.Toets.H1) grens.VoorwaardeOfAlfa = false;
+  if (Opts.Toets.H1 || Opts.Plan.Gegeven()) grens.VoorwaardeOfAlfa = false;
   if (const std::string conflict =
           GrensConflict(grens, Opts.Batch, Opts.Alle || Opts.Tabel || Opts.Methoden);
       !conflict.empty()) {
@@ -200,12 +226,13 @@ bool CheckCombination(const Options& Opts, bool FormGiven, std::string& Error) {
     return false;
   }
   // The batch takes every input from its CSV.
-  if (Opts.Batch &&
-      (FormGiven || Opts.Precies || Opts.Alle || Opts.Tabel || Opts.Methoden || Opts.Csv)) {
+  if (Opts.Batch && (FormGiven || Opts.Bereik || Opts.Precies || Opts.Alle || Opts.Tabel ||
+                     Opts.Methoden || Opts.Csv)) {
     Error = "--batch neemt alle invoer uit de CSV en geen andere opties";
     return false;
   }
-  return CheckGrafiekOption(Opts, Error) && CheckVerdelingOptions(Opts, Error);
+  return CheckGrafiekOption(Opts, Error) && CheckBereikOption(Opts, Error) &&
+         CheckVerdelingOptions(Opts, Error);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "form/FillDlgBuf.h"
 #include "tools/kvt-calc/GrensBatch.h"
 #include "tools/kvt-calc/IntervalBatch.h"
+#include "tools/kvt-calc/PlanBatch.h"
 #include "tools/kvt-calc/ToetsBatch.h"
 
 // What one row asks for.
@@ -16,6 +17,7 @@ struct BatchInput {
   FormInput Form;
   GrensCells Grens;        // "Grens zoeken" when the row names an unknown
   ToetsCells Toets;        // the test when the row names one
+  PlanCells Plan;          // a sampling plan judged or designed
   IntervalCells Interval;  // the interval's level and side
 };
 

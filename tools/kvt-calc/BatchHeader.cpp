@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "tools/kvt-calc/CsvRow.h"
+#include "tools/kvt-calc/PlanBatch.h"
 
 namespace {
 
@@ -53,6 +54,10 @@ bool MakeBatchLayout(const std::vector<std::string>& Names, char Separator, Batc
   }
   if (const char* name = GrensColumnWithoutGrens(Layout)) {
     Error = "kolom \"" + std::string(name) + "\" hoort bij kolom \"grens\", die ontbreekt";
+    return false;
+  }
+  if (const char* conflict = PlanColumnConflict(Layout)) {
+    Error = conflict;
     return false;
   }
   if (const char* conflict = ToetsColumnConflict(Layout)) {

@@ -57,6 +57,10 @@ Outcome AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& 
   else
     message = ReadRow(Row, Layout, input);
 
+  const bool plan = HasPlanColumns(Layout);
+  if (!message && input.Plan.Gevraagd())
+    return AppendPlanResult(input.Form, input.Plan, input.Grens.Alfa, sep, Out) ? Outcome::Computed
+                                                                                : Outcome::Invalid;
   if (!message && input.Grens.Onbekend)
     return AppendGrensResult(input.Form, input.Grens, sep, Out) ? Outcome::Searched
                                                                 : Outcome::Invalid;
@@ -83,6 +87,7 @@ Outcome AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& 
     if (HasGrensColumns(Layout)) Out.append(3, sep);
     if (toets) Out.append(7, sep);
     if (interval) Out.append(2, sep);
+    if (plan) Out.append(C_PlanKolommen, sep);
     return Outcome::Invalid;
   }
   AppendCsvNumber(Out, r.Str_kans, sep);
@@ -97,6 +102,7 @@ Outcome AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& 
     Out.append(7, sep);
   }
   if (interval) AppendIntervalCells(b.Uitkomst, sep, Out);
+  if (plan) Out.append(C_PlanKolommen, sep);
   return Outcome::Computed;
 }
 
@@ -116,6 +122,8 @@ void AppendBatchHeader(const BatchLayout& Layout, std::string& Out) {
   if (HasToetsColumns(Layout))
     Out.append(1, Layout.Separator).append(ToetsCsvHeader(Layout.Separator));
   if (HasIntervalColumns(Layout)) Out.append(IntervalCsvHeader(Layout.Separator));
+  if (HasPlanColumns(Layout))
+    Out.append(1, Layout.Separator).append(PlanCsvHeader(Layout.Separator));
   Out.push_back('\n');
 }
 

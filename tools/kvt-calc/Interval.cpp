@@ -11,10 +11,11 @@ std::string IntervalConflict(const Options& Opts) {
   if (!Opts.Interval.Gevraagd)
     return Opts.Interval.EigenOptie ? "--betrouwbaarheid en --zijde horen bij --interval" : "";
   if (Opts.Batch) return "--batch neemt betrouwbaarheid en zijde uit de CSV";
-  if (Opts.Toets.H1 || Opts.Grens.Onbekend || Opts.Grens.VoorwaardeOfAlfa || Opts.Alle ||
-      Opts.Tabel || Opts.Methoden || Opts.Precies || Opts.GrafiekGegeven)
-    return "--interval gaat niet samen met --toets, --grens, --alfa, --alle, --tabel, --methoden, "
-           "--precies of --grafiek";
+  if (Opts.Toets.H1 || Opts.Plan.Gegeven() || Opts.Bereik || Opts.Grens.Onbekend ||
+      Opts.Grens.VoorwaardeOfAlfa || Opts.Alle || Opts.Tabel || Opts.Methoden || Opts.Precies ||
+      Opts.GrafiekGegeven)
+    return "--interval gaat niet samen met --toets, --plan, --ontwerp, --bereik, --grens, --alfa, "
+           "--alle, --tabel, --methoden, --precies of --grafiek";
   return "";
 }
 

@@ -6,6 +6,7 @@
 #include "tools/kvt-calc/BatchHeader.h"
 #include "tools/kvt-calc/CsvWrite.h"
 #include "tools/kvt-calc/GrensBatch.h"
+#include "tools/kvt-calc/PlanBatch.h"
 #include "tools/kvt-calc/Precies.h"
 
 const char* ReadBetrouwbaarheidCell(const std::string& Cell, BatchInput& Input) {
@@ -25,8 +26,9 @@ bool HasIntervalColumns(const BatchLayout& Layout) {
 }
 
 const char* IntervalColumnConflict(const BatchLayout& Layout) {
-  return HasIntervalColumns(Layout) && HasGrensColumns(Layout)
-             ? "de kolommen \"grens\" en \"betrouwbaarheid\" of \"zijde\" gaan niet samen"
+  return HasIntervalColumns(Layout) && (HasGrensColumns(Layout) || HasPlanColumns(Layout))
+             ? "de kolommen \"betrouwbaarheid\" en \"zijde\" gaan niet samen met \"grens\" of "
+               "die van het steekproefplan"
              : nullptr;
 }
 

@@ -25,7 +25,7 @@ const char* ReadZijdeCell(const std::string& Cell, BatchInput& Input);
 bool HasIntervalColumns(const BatchLayout& Layout);
 
 // Why the header's interval columns do not go together, or nullptr: beside
-// grens.
+// grens or the sampling plan's columns.
 const char* IntervalColumnConflict(const BatchLayout& Layout);
 
 // ",ondergrens,bovengrens" with Sep; the row's two cells of the form's

@@ -1,16 +1,18 @@
 #include "tools/kvt-calc/Reden.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "form/DlgLimits.h"
+#include "form/FormText.h"
 #include "grens/LeesAlfa.h"
 
 namespace {
 
+// A bound as "%g" writes it: the form's decimals without trailing zeros.
 std::string Getal(Extended Value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%Lg", Value);
+  std::string text = RealToText(Value, 0, C_RealDecimals, C_MaxRealStr);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
   return text;
 }
 

@@ -11,8 +11,10 @@ bool CheckVerdelingOptions(const Options& Opts, std::string& Error) {
     return false;
   }
   // The table is CSV anyway.
-  if (Opts.Csv && !Opts.Methoden && !Opts.Tabel && !Opts.Toets.H1 && !Opts.Interval.Gevraagd) {
-    Error = "--csv hoort bij --methoden, --tabel, --toets of --interval";
+  if (Opts.Csv && !Opts.Methoden && !Opts.Tabel && !Opts.Toets.H1 && !Opts.Plan.Gegeven() &&
+      !Opts.Bereik && !Opts.Interval.Gevraagd) {
+    Error =
+        "--csv hoort bij --methoden, --tabel, --toets, --plan, --ontwerp, --bereik of --interval";
     return false;
   }
   return true;

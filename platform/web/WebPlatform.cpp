@@ -1,0 +1,14 @@
+#include "platform/web/WebPlatform.h"
+
+TWebPlatform::TWebPlatform(const TResourceTable& Resources) : system_(Resources) {
+  SetWindowSystem(&system_);
+  oldHandler_ =
+      SetMessageBoxHandler([this](HWND, const char* Text, const char* Caption, unsigned Flags) {
+        return system_.MessageBox(Text, Caption, Flags);
+      });
+}
+
+TWebPlatform::~TWebPlatform() {
+  SetMessageBoxHandler(std::move(oldHandler_));
+  SetWindowSystem(nullptr);
+}
