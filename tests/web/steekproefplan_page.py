@@ -101,6 +101,9 @@ class SteekproefplanTests:
                          "the OC curves of both plans")
         self.driver.execute_script("arguments[0].scrollIntoView()", window)
         window.screenshot(os.path.join(self.shots, "steekproefplan-beoordelen.png"))
+        oc = self.driver.find_element(By.CSS_SELECTOR, "[data-part=oc]")
+        self.driver.execute_script("arguments[0].scrollIntoView()", oc)
+        oc.screenshot(os.path.join(self.shots, "steekproefplan-oc.png"))
 
     def test_3e_steekproefplan_designs_and_takes_the_plan_into_the_form(self):
         self.load()
