@@ -77,8 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       "kvt-calc: N ongeldig: N moet een geheel getal tussen n en 2147483647 zijn\n",
       "kvt-calc: α ongeldig: α moet tussen 0 en 1 liggen\n"};
   if (opts.GrafiekGegeven) {
-    static const std::set<std::string> chartMessages = {
-        "n ongeldig\n", "k ongeldig\n", "p ongeldig\n", "N ongeldig\n", "α ongeldig\n"};
     // The value after one of the --grafiek given (the last one counts).
     bool taken = false;
     for (std::size_t i = 1; i < args.size(); ++i)
@@ -89,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     std::ostringstream err;
     const std::optional<std::string> svg = GrafiekVoorFormulier(opts.Input, err);
     if (!svg) {
-      FUZZ_CHECK(chartMessages.count(err.str()), "no chart with '%s'", err.str().c_str());
+      FUZZ_CHECK(messages.count(err.str()), "no chart with '%s'", err.str().c_str());
       return 0;
     }
     FUZZ_CHECK(err.str().empty() && svg->rfind("<?xml", 0) == 0 &&
