@@ -1,6 +1,6 @@
 #include "app/T_HandleidingWindow.h"
+#include "app/ToonVenster.h"
 #include "core/T_MainWindow.h"
-#include "platform/TApplication.h"
 
 // "Handleiding" (F1): opens the manual's window, or brings the open one to
 // the front. It is modeless: the form, and a dialog open over it, stay
@@ -10,12 +10,5 @@ void T_MainWindow::CMHelpHandleiding(TMessage&) {
   for (TWindowsObject* child : Children())
     if ((handleiding = dynamic_cast<T_HandleidingWindow*>(child))) break;
   if (!handleiding) handleiding = new T_HandleidingWindow(this);
-  if (!handleiding->HWindow) {
-    handleiding->Status = 0;
-    if (!handleiding->Create()) {
-      if (Application) Application->Error(handleiding->Status);
-      return;
-    }
-  }
-  handleiding->Show(sw_ShowNormal);
+  ToonVenster(*handleiding);
 }

@@ -1,6 +1,9 @@
+#include "app/T_ToetsWindow.h"
 #include "app/T_VerdelingWindow.h"
 #include "core/T_MainWindow.h"
 
 void T_MainWindow::KansBerekend() {
-  if (Verdeling) Verdeling->Toon(BerekeningVan(*this));
+  const T_Berekening berekend = BerekeningVan(*this);
+  if (Verdeling) Verdeling->Toon(berekend);
+  if (Toetsen) Toetsen->Volg(berekend);
 }

@@ -1,5 +1,7 @@
 #include "core/T_MainWindow.h"
 
+#include "app/T_SteekproefplanWindow.h"
+#include "app/T_ToetsWindow.h"
 #include "app/T_VerdelingWindow.h"
 
 T_MainWindow::T_MainWindow(TWindowsObject* AParent, TResName AName)
@@ -8,6 +10,11 @@ T_MainWindow::T_MainWindow(TWindowsObject* AParent, TResName AName)
   DlgInit();
   // The window shows the start record's computation until the first one.
   Verdeling = new T_VerdelingWindow(this, BerekeningVan(*this));
+  // The test window's object; its first test is made when it opens.
+  Toetsen = new T_ToetsWindow(this);
+  // The sampling plan window's object; it takes the form's values when it
+  // first opens.
+  Steekproefplan = new T_SteekproefplanWindow(this);
 }
 
 // MathTerm and DlgTerm first; the dialog window's destructor then destroys

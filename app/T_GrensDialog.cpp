@@ -1,5 +1,8 @@
 #include "app/T_GrensDialog.h"
 
+#include <algorithm>
+
+#include "app/KeepTogether.h"
 #include "app/ZoekGrens.h"
 #include "form/FieldText.h"
 #include "form/FormText.h"
@@ -8,7 +11,21 @@
 #include "platform/MessageBox.h"
 #include "platform/TControls.h"
 #include "platform/TWindowSystem.h"
+#include "resources/Labels.h"
 #include "resources/ResourceIds.h"
+
+namespace {
+
+// The form's values the search keeps: n and p with k unknown, k and p with
+// n unknown, in the form's formats.
+std::string Gegevens(const T_MainWindow& W, T_Onbekend Onbekend) {
+  const std::string p = FormRealText(W.p);
+  const std::string trimmed = p.substr(std::min(p.find_first_not_of(' '), p.size()));
+  return Onbekend == T_Onbekend::k ? "bij n = " + FormLongText(W.n) + ", p = " + trimmed
+                                   : "bij k = " + FormLongText(W.k) + ", p = " + trimmed;
+}
+
+}  // namespace
 
 T_GrensDialog::T_GrensDialog(T_MainWindow* AParent)
     : TDialog(AParent, DLG_GRENS), hoofd_(*AParent) {
@@ -19,6 +36,7 @@ T_GrensDialog::T_GrensDialog(T_MainWindow* AParent)
   TRadioButton::InitResource(this, id_GroterGelijk);
   TEdit::InitResource(this, id_Alfa, C_MaxRealStr + 1);
   TStatic::InitResource(this, id_Antwoord, C_MaxAntwoordStr + 1);
+  TStatic::InitResource(this, id_GrensGegevens, C_MaxGegevensStr + 1);
   TransferBuffer = &buf_;
 
   buf_.Opt_OnbekendK = bf_Checked;
@@ -47,9 +65,10 @@ void T_GrensDialog::ErrorMsg(const char* Msg) {
 
 // Reads the controls first, so that writing the answer back keeps what is
 // typed and selected in them.
-void T_GrensDialog::ToonAntwoord(const std::string& Tekst) {
+void T_GrensDialog::ToonAntwoord(const std::string& Tekst, const std::string& Gegevens) {
   TransferData(tf_GetData);
-  StoreText(buf_.Str_Antwoord, Tekst);
+  StoreText(buf_.Str_Antwoord, KeepExpressionsTogether(Tekst, C_MaxAntwoordStr));
+  StoreText(buf_.Str_Gegevens, Gegevens);
   TransferData(tf_SetData);
 }
 
@@ -84,7 +103,7 @@ void T_GrensDialog::IDZoeken(TMessage&) {
     return;
   }
   T_GrensAntwoord antwoord = ZoekGrens(kopie, vraag);
-  ToonAntwoord(antwoord.Tekst);
+  ToonAntwoord(antwoord.Tekst, Gegevens(kopie, vraag.Onbekend));
   if (antwoord.Uitkomst == T_GrensUitkomst::Gevonden) gevonden_ = T_Gevonden{vraag, antwoord};
 }
 
@@ -103,11 +122,21 @@ void T_GrensDialog::IDOvernemen(TMessage& Msg) {
   hoofdBuf.Opt_Oper.Select(vraag.Oper);
   // With n unknown the choice may take another method at the value found;
   // the form is to show the P of the answer.
+  const bool zoekUit = antwoord.ExacteVerdeling && hoofdBuf.Opt_Zoek == bf_Checked;
   if (antwoord.ExacteVerdeling) {
     hoofdBuf.Opt_Zoek = bf_Unchecked;
     hoofdBuf.Opt_Meth.Select(antwoord.Meth);
   }
   hoofd_.TransferData(tf_SetData);
   hoofd_.IDBereken(Msg);
-  EndDlg(id_Ok);
+  if (!zoekUit) {
+    EndDlg(id_Ok);
+    return;
+  }
+  // Taken over once: the note replaces the answer, "Overnemen" then has
+  // nothing left to take.
+  const std::string gegevens(FieldText(buf_.Str_Gegevens));
+  const std::string note = std::string(C_ZoekMethodeUit) + MethodeLabel(antwoord.Meth) + ".";
+  gevonden_.reset();
+  ToonAntwoord(note, gegevens);
 }

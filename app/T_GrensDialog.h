@@ -12,6 +12,10 @@
 
 // "Overnemen" before a search that found a value.
 inline constexpr char C_GeenWaardeOvernemen[] = "geen waarde om over te nemen: eerst zoeken";
+// "Overnemen" that had to switch "Zoek methode" off, before the method.
+inline constexpr char C_ZoekMethodeUit[] =
+    "Overgenomen. \"Zoek methode\" is uitgezet, zodat het formulier rekent met de methode van "
+    "het antwoord: ";
 
 class T_GrensDialog : public TDialog {
  public:
@@ -27,13 +31,17 @@ class T_GrensDialog : public TDialog {
   void IDZoeken(TMessage& Msg);
   // "Overnemen": writes the value found into the form's field n or k
   // (and the relation; the method too where "Zoek methode" would take
-  // another one) and runs "Bereken kans"; then the dialog closes. Without
-  // a value found the dialog stays, and an empty answer pane says so.
+  // another one) and runs "Bereken kans"; then the dialog closes. Where it
+  // had to switch "Zoek methode" off, the dialog stays open and its answer
+  // pane says so, without a box to dismiss. Without a value found the
+  // dialog stays, and an empty answer pane says so.
   void IDOvernemen(TMessage& Msg);
 
  private:
   void ErrorMsg(const char* Msg);
-  void ToonAntwoord(const std::string& Tekst);
+  // The answer, its expressions kept on one line, and the line above it
+  // with the values the search used.
+  void ToonAntwoord(const std::string& Tekst, const std::string& Gegevens = "");
 
   T_MainWindow& hoofd_;
   T_GrensDlgBuf buf_{};

@@ -8,6 +8,8 @@
 #include "app/T_Application.h"
 #include "gui/HandleidingVenster.h"
 #include "gui/StartupMessages.h"
+#include "gui/SteekproefplanVenster.h"
+#include "gui/ToetsVenster.h"
 #include "gui/VerdelingVenster.h"
 #include "platform/qt/QtPlatform.h"
 #include "resources/Resources.h"
@@ -50,7 +52,9 @@ int main(int argc, char* argv[]) {
     platform.emplace(argc, argv, KVTResources());
   }
   RegisterVerdelingVenster();
+  RegisterToetsVenster();
   RegisterHandleidingVenster();
+  RegisterSteekproefplanVenster();
   G_Application.Init("KVT");
   G_Application.Run();
   G_Application.Done();

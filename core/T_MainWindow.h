@@ -9,6 +9,8 @@
 #include "platform/TMessage.h"
 
 struct T_MainDlgBuf;
+class T_SteekproefplanWindow;
+class T_ToetsWindow;
 class T_VerdelingWindow;
 
 class T_MainWindow : public TDlgWindow {
@@ -30,6 +32,10 @@ class T_MainWindow : public TDlgWindow {
   // The "Verdeling" window's object, a child made with this object; it
   // keeps the last successful computation while its window is closed.
   T_VerdelingWindow* Verdeling = nullptr;
+  // The "Toetsen" window's object, made and kept the same way.
+  T_ToetsWindow* Toetsen = nullptr;
+  // The "Steekproefplan" window's object, made and kept the same way.
+  T_SteekproefplanWindow* Steekproefplan = nullptr;
 
   // Init: the dialog-window object, then the record's start values, then
   // the control objects and the transfer buffer. No window is created.
@@ -56,6 +62,8 @@ class T_MainWindow : public TDlgWindow {
   void CMHelpHandleiding(TMessage& Msg);
   void CMVerdelingGrafiek(TMessage& Msg);
   void CMVerdelingGrens(TMessage& Msg);
+  void CMHypotheseToetsen(TMessage& Msg);
+  void CMSteekproefplan(TMessage& Msg);
   void IDBereken(TMessage& Msg);
   // The computation after a valid reading of the form: the chosen or the
   // selected method, the record shown again and passed on.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
@@ -100,17 +101,29 @@ TSoortBestand SoortVanNaam(const QString& Path, TSoortBestand Fallback) {
 
 QString SlaPngOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, double PixelRatio,
                  const QFont& Font) {
+  return SlaPngOp(
+      Path, [&Inhoud](T_Tekenaar& T, const T_Rechthoek& Vlak) { TekenGrafiek(T, Vlak, Inhoud); },
+      Size, PixelRatio, Font);
+}
+
+QString SlaPngOp(const QString& Path, const TTekenGrafiek& Teken, QSize Size, double PixelRatio,
+                 const QFont& Font) {
   QImage image(Size * PixelRatio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(PixelRatio);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
     T_QtTekenaar tekenaar(painter, Font);
-    TekenGrafiek(tekenaar,
-                 {0, 0, static_cast<double>(Size.width()), static_cast<double>(Size.height())},
-                 Inhoud);
+    Teken(tekenaar, {0, 0, static_cast<double>(Size.width()), static_cast<double>(Size.height())});
   }
-  return WriteFileAtomically(Path, [&image](QSaveFile& File) { return image.save(&File, "PNG"); });
+  // Encoded in memory first: libpng's own error path for a write that
+  // fails (a full disk) leaks Qt's copy of the image.
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    return QStringLiteral("De afbeelding kon niet worden gemaakt.");
+  return WriteFileAtomically(Path,
+                             [&png](QSaveFile& File) { return File.write(png) == png.size(); });
 }
 
 QString SlaSvgOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, const QFont& Font) {
@@ -127,4 +140,8 @@ QString SlaCsvOp(const QString& Path, const T_Inhoud& Inhoud) {
 QString SlaMethodenCsvOp(const QString& Path, const T_Inhoud& Inhoud) {
   const T_Methoden& m = Inhoud.methoden;
   return WriteTextAtomically(Path, MethodenTekst(m, 0, m.rijen.size(), ','));
+}
+
+QString SlaTekstOp(const QString& Path, const std::string& Tekst) {
+  return WriteTextAtomically(Path, Tekst);
 }

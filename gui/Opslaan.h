@@ -3,14 +3,45 @@
 // a failed write leaves no half-written file and the old one untouched.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <QSize>
 #include <QString>
 
+#include "teken/Tekenaar.h"
+
 class QFont;
+class QWidget;
 struct T_Inhoud;
+
+// Draws a chart into the rectangle given.
+using TTekenGrafiek = std::function<void(T_Tekenaar&, const T_Rechthoek&)>;
 
 // Csv: the table; MethodenCsv: the grid of the tab "Methoden".
 enum class TSoortBestand { Png, Svg, Csv, MethodenCsv };
+
+inline constexpr const char* C_OpslaanAls = "Opslaan als…";
+
+struct TGekozenBestand {
+  QString pad;
+  TSoortBestand soort;
+};
+
+// The standard file dialog "Opslaan als…", which asks before overwriting,
+// with a filter for each of Soorten, Voorstel's chosen and Naam proposed in
+// the folder last saved to; the kind follows the name's extension, else
+// the filter chosen. Nothing when cancelled. Parent is active again
+// afterwards.
+std::optional<TGekozenBestand> KiesBestand(QWidget* Parent,
+                                           const std::vector<TSoortBestand>& Soorten,
+                                           TSoortBestand Voorstel, const QString& Naam);
+
+// After a write that failed for the reason Why (not empty): the box
+// "Opslaan mislukt" saying why, owned by Parent. True when Why is empty.
+bool MeldOpslaan(QWidget* Parent, const QString& Path, const QString& Why);
 
 // The kind of file a name asks for by its extension, or Fallback (".csv"
 // keeps a Fallback of MethodenCsv).
@@ -33,3 +64,7 @@ QString SlaPngOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, double
 QString SlaSvgOp(const QString& Path, const T_Inhoud& Inhoud, QSize Size, const QFont& Font);
 QString SlaCsvOp(const QString& Path, const T_Inhoud& Inhoud);
 QString SlaMethodenCsvOp(const QString& Path, const T_Inhoud& Inhoud);
+// Any chart as PNG, and any text (an SVG document, CSV) as it is.
+QString SlaPngOp(const QString& Path, const TTekenGrafiek& Teken, QSize Size, double PixelRatio,
+                 const QFont& Font);
+QString SlaTekstOp(const QString& Path, const std::string& Tekst);

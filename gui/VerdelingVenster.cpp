@@ -1,38 +1,23 @@
 #include "gui/VerdelingVenster.h"
 
 #include <QAction>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/T_VerdelingWindow.h"
+#include "gui/GrafiekBediening.h"
 #include "gui/GrafiekWidget.h"
 #include "gui/MethodenWidget.h"
 #include "gui/TabelModel.h"
 #include "gui/TabelView.h"
+#include "gui/VensterPlaats.h"
 #include "verdeling/Inhoud.h"
 
 namespace {
-
-constexpr const char* C_Opslaan = "Opslaan als…";
-
-struct TFilter {
-  TSoortBestand Soort;
-  const char* Tekst;
-  const char* Extensie;
-};
-
-constexpr TFilter C_Filters[] = {
-    {TSoortBestand::Png, "Grafiek als PNG-afbeelding (*.png)", "png"},
-    {TSoortBestand::Svg, "Grafiek als SVG-tekening (*.svg)", "svg"},
-    {TSoortBestand::Csv, "Tabel als CSV-bestand (*.csv)", "csv"},
-    {TSoortBestand::MethodenCsv, "Methoden als CSV-bestand (*.csv)", "csv"},
-};
 
 // A label above or below the table, hidden while it has no text.
 QLabel* TabelRegel(QWidget* Parent) {
@@ -48,25 +33,13 @@ void ToonRegel(QLabel* Label, const std::string& Text) {
   Label->setVisible(!Text.empty());
 }
 
-const TFilter& FilterVan(TSoortBestand Soort) {
-  for (const TFilter& filter : C_Filters)
-    if (filter.Soort == Soort) return filter;
-  return C_Filters[0];
-}
-
-// The filter shown as Tekst, or null.
-const TFilter* FilterMetTekst(const QString& Tekst) {
-  for (const TFilter& filter : C_Filters)
-    if (Tekst == QString::fromUtf8(filter.Tekst)) return &filter;
-  return nullptr;
-}
-
 }  // namespace
 
 TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
     : TQtWindow(Owner, Object),
       tabs_(new QTabWidget(this)),
       grafiek_(new TGrafiekWidget),
+      bediening_(new TGrafiekBediening(grafiek_, this)),
       model_(new TTabelModel(this)),
       tabel_(new TTabelView(model_)),
       tabelPagina_(new QWidget),
@@ -83,7 +56,7 @@ TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
   tabs_->addTab(tabelPagina_, QStringLiteral("Tabel"));
   tabs_->addTab(methoden_, QStringLiteral("Methoden"));
 
-  auto* save = new QPushButton(QString::fromUtf8(C_Opslaan), this);
+  auto* save = new QPushButton(QString::fromUtf8(C_OpslaanAls), this);
   save->setAutoDefault(false);
   connect(save, &QPushButton::clicked, this, &TVerdelingVenster::OpslaanAls);
   auto* saveKey = new QAction(this);
@@ -97,14 +70,42 @@ TVerdelingVenster::TVerdelingVenster(QWidget* Owner, T_VerdelingWindow* Object)
   buttons->addWidget(save);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_, 1);
+  layout->addWidget(bediening_);
   layout->addLayout(buttons);
+  connect(tabs_, &QTabWidget::currentChanged, this,
+          [this] { bediening_->setVisible(tabs_->currentWidget() == grafiek_); });
 
   const int line = fontMetrics().height();
   resize(line * 56, line * 38);
+  Plaats();
   tabs_->setFocus();
 }
 
+// Beside the form and wholly on its screen, shrunk to the screen where
+// that is smaller; the frame is taken to be as wide as the form's.
+void TVerdelingVenster::Plaats() {
+  QWidget* form = parentWidget();
+  QScreen* screen = form ? form->screen() : this->screen();
+  if (!screen) return;
+  const QMargins frame = form ? QMargins(form->geometry().left() - form->frameGeometry().left(),
+                                         form->geometry().top() - form->frameGeometry().top(),
+                                         form->frameGeometry().right() - form->geometry().right(),
+                                         form->frameGeometry().bottom() - form->geometry().bottom())
+                              : QMargins();
+  const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QRect beside = form ? form->frameGeometry() : QRect();
+  const QRect placed = PlaatsNaast(beside, size() + frameSize, minimumSizeHint() + frameSize,
+                                   screen->availableGeometry());
+  resize(placed.size() - frameSize);
+  move(placed.topLeft());
+}
+
 TVerdelingVenster::~TVerdelingVenster() = default;
+
+// The chart as it is drawn now, with its options.
+const T_Inhoud& TVerdelingVenster::Getekend() const {
+  return grafiek_->Getoond() ? *grafiek_->Getoond() : *inhoud_;
+}
 
 void TVerdelingVenster::Refresh() {
   // The window's object is the T_VerdelingWindow it was made for, until
@@ -121,30 +122,12 @@ void TVerdelingVenster::Refresh() {
 }
 
 void TVerdelingVenster::OpslaanAls() {
-  QFileDialog dialog(this, QString::fromUtf8(C_Opslaan));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  QStringList filters;
-  for (const TFilter& filter : C_Filters) filters << QString::fromUtf8(filter.Tekst);
-  dialog.setNameFilters(filters);
-  const TFilter& proposed = FilterVan(VoorgesteldeSoort());
-  dialog.selectNameFilter(QString::fromUtf8(proposed.Tekst));
-  dialog.setDefaultSuffix(QString::fromUtf8(proposed.Extensie));
-  if (!LaatsteMap().isEmpty()) dialog.setDirectory(LaatsteMap());
-  if (inhoud_) dialog.selectFile(VoorgesteldeNaam(*inhoud_, proposed.Soort));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& Chosen) {
-    if (const TFilter* filter = FilterMetTekst(Chosen))
-      dialog.setDefaultSuffix(QString::fromUtf8(filter->Extensie));
-  });
-  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-  // The window becomes the active one again, with its focus where it was.
-  activateWindow();
-  if (!chosen) return;
-  const TFilter* filter = FilterMetTekst(dialog.selectedNameFilter());
-  const TSoortBestand soort = filter ? filter->Soort : proposed.Soort;
-  const QString path = dialog.selectedFiles().constFirst();
-  LaatsteMap() = QFileInfo(path).absolutePath();
-  SlaOp(path, SoortVanNaam(path, soort));
+  const TSoortBestand proposed = VoorgesteldeSoort();
+  const std::optional<TGekozenBestand> file = KiesBestand(
+      this,
+      {TSoortBestand::Png, TSoortBestand::Svg, TSoortBestand::Csv, TSoortBestand::MethodenCsv},
+      proposed, inhoud_ ? VoorgesteldeNaam(*inhoud_, proposed) : QString());
+  if (file) SlaOp(file->pad, file->soort);
 }
 
 TSoortBestand TVerdelingVenster::VoorgesteldeSoort() const {
@@ -159,19 +142,13 @@ bool TVerdelingVenster::SlaOp(const QString& Path, TSoortBestand Soort) {
   QString why;
   switch (Soort) {
     case TSoortBestand::Png:
-      why = SlaPngOp(Path, *inhoud_, size, grafiek_->devicePixelRatioF(), grafiek_->font());
+      why = SlaPngOp(Path, Getekend(), size, grafiek_->devicePixelRatioF(), grafiek_->font());
       break;
-    case TSoortBestand::Svg: why = SlaSvgOp(Path, *inhoud_, size, grafiek_->font()); break;
+    case TSoortBestand::Svg: why = SlaSvgOp(Path, Getekend(), size, grafiek_->font()); break;
     case TSoortBestand::Csv: why = SlaCsvOp(Path, *inhoud_); break;
     case TSoortBestand::MethodenCsv: why = SlaMethodenCsvOp(Path, *inhoud_); break;
   }
-  if (why.isEmpty()) return true;
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Opslaan mislukt"),
-                  QStringLiteral("%1 is niet opgeslagen.").arg(Path), QMessageBox::Ok, this);
-  box.setInformativeText(why);
-  box.exec();
-  activateWindow();
-  return false;
+  return MeldOpslaan(this, Path, why);
 }
 
 void RegisterVerdelingVenster() {

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QTabWidget;
+class TGrafiekBediening;
 class TGrafiekWidget;
 class TMethodenWidget;
 class TTabelModel;
@@ -37,6 +38,7 @@ class TVerdelingVenster final : public TQtWindow {
   const T_Inhoud* Inhoud() const { return inhoud_.get(); }
   QTabWidget* Tabs() const { return tabs_; }
   TGrafiekWidget* Grafiek() const { return grafiek_; }
+  TGrafiekBediening* Bediening() const { return bediening_; }
   TTabelView* Tabel() const { return tabel_; }
   QWidget* TabelPagina() const { return tabelPagina_; }
   QLabel* TabelKop() const { return tabelKop_; }
@@ -44,9 +46,13 @@ class TVerdelingVenster final : public TQtWindow {
   TMethodenWidget* Methoden() const { return methoden_; }
 
  private:
+  void Plaats();
+  const T_Inhoud& Getekend() const;
+
   std::shared_ptr<const T_Inhoud> inhoud_;
   QTabWidget* tabs_;
   TGrafiekWidget* grafiek_;
+  TGrafiekBediening* bediening_;  // shown with the tab "Grafiek"
   TTabelModel* model_;
   TTabelView* tabel_;
   QWidget* tabelPagina_;  // tabel_ between the lines of tabelKop and tabelVoet

@@ -61,7 +61,7 @@ const TDlgTemplate DLG_MAINWIN_Template = {
     ws_Popup | ws_Visible | ws_Caption | ws_SysMenu | ws_MinimizeBox | ds_SetFont,
     9,
     17,
-    211,
+    C_FormBreedte,
     184,
     MNU_MAINWIN,
     "KVTMAIN",

@@ -30,6 +30,7 @@ inline constexpr int id_Alfa = 154;
 inline constexpr int id_Zoeken = 155;
 inline constexpr int id_Antwoord = 156;
 inline constexpr int id_Overnemen = 157;
+inline constexpr int id_GrensGegevens = 158;  // the values and method the search uses
 
 // Menu commands of MNU_MAINWIN.
 inline constexpr int cm_HelpUitleg = 110;
@@ -37,3 +38,5 @@ inline constexpr int cm_HelpInfo = 111;
 inline constexpr int cm_HelpHandleiding = 112;  // also F1 in every window
 inline constexpr int cm_VerdelingGrafiek = 120;
 inline constexpr int cm_VerdelingGrens = 121;
+inline constexpr int cm_HypotheseToetsen = 122;
+inline constexpr int cm_Steekproefplan = 130;

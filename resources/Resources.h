@@ -3,6 +3,9 @@
 
 #include "platform/TResource.h"
 
+// The width of the main form's client area, in dialog units.
+inline constexpr int C_FormBreedte = 211;
+
 extern const TDlgTemplate DLG_MAINWIN_Template;
 extern const TDlgTemplate DLG_UITLEG_Template;
 extern const TDlgTemplate DLG_GRENS_Template;

@@ -7,37 +7,12 @@
 #include "verdeling/GrafiekDelen.h"
 #include "verdeling/Kleuren.h"
 
-namespace {
-
-// The title lines, the first in bold, each cut to the width; gives the y
-// below them.
-double TekenTitel(T_Tekenaar& T, const T_Rechthoek& Vlak, double Marge, const T_Inhoud& I) {
-  double y = Vlak.y + Marge;
-  for (std::size_t l = 0; l < I.titel.size(); ++l) {
-    const bool vet = l == 0;
-    const double width = Vlak.breedte - 2 * Marge;
-    T.Tekst({Vlak.x + Marge, y, width, T.Hoogte(vet)}, MiddenH | Boven,
-            T.Ingekort(I.titel[l], width, vet), vet, Inkt());
-    y += T.Regelafstand(vet);
-  }
-  return y;
-}
-
-// The widest text of an axis's tick labels.
-double BreedsteTekst(const T_Tekenaar& T, const T_As& As) {
-  double widest = 0;
-  for (const std::string& text : As.teksten) widest = std::max(widest, T.Breedte(text, false));
-  return widest;
-}
-
-}  // namespace
-
 void TekenGrafiek(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_Inhoud& I) {
   T.Rechthoek(Vlak, Achtergrond());
   const double line = T.Regelafstand(false);
   const double margin = std::round(T.Hoogte(false) * C_Marge);
   const double tick = std::round(T.Hoogte(false) * C_Streep);
-  const double plotTop = TekenTitel(T, Vlak, margin, I) + margin;
+  const double plotTop = TekenTitel(T, Vlak, margin, I.titel) + margin;
 
   // The y ticks as many as fit one to three lines of text apart; their
   // labels decide the left edge of the plot.
@@ -55,10 +30,11 @@ void TekenGrafiek(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_Inhoud& I) {
   if (plotHeight < line || right - left < line || I.xTot <= I.xVan) return;
   const double yTop =
       std::max(yTot, yAs.waarden.empty() ? 0.0 : static_cast<double>(yAs.waarden.back()));
-  const T_Schaal S{{left, plotTop, right - left, (plotTop + plotHeight) - plotTop},
-                   static_cast<double>(I.xVan),
-                   static_cast<double>(I.xTot),
-                   yTop * 1.04};
+  T_Schaal S{{left, plotTop, right - left, (plotTop + plotHeight) - plotTop},
+             static_cast<double>(I.xVan),
+             static_cast<double>(I.xTot),
+             yTop * 1.04};
+  S.stompen = !RodeStaven(S, I);
 
   // Grid lines at the y ticks, the integrated area, the bars and the curve
   // over them. The curve of a narrow normal rises above the plot: it is cut
@@ -72,12 +48,17 @@ void TekenGrafiek(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_Inhoud& I) {
   T.Knip(&belowTop);
   TekenGebied(T, S, I.kromme);
   TekenStaven(T, S, I);
+  const bool stubs = StompenNodig(S, I);
+  if (stubs) TekenStompen(T, S, I);
   TekenKromme(T, S, I.kromme);
+  TekenMarkering(T, S, I);
   T.Knip(nullptr);
   TekenAssen(T, S, yAs, yLabels, Vlak.x + margin, I);
+  if (!I.gemarkeerd) TekenKMarkering(T, S, I.berekening.k);
+  if (I.pijl) TekenPijl(T, S, *I.pijl);
   TekenLegenda(
-      T, {Vlak.x + margin, S.plot.Onder() + tick + line * 2.25, Vlak.breedte - 2 * margin, line},
-      I);
+      T, {Vlak.x + margin, S.plot.Onder() + tick + line * 2.25, Vlak.breedte - 2 * margin, line}, I,
+      T_LegendaDelen{!S.stompen, stubs});
 }
 
 std::string GrafiekSvg(const T_Inhoud& Inhoud, double Breedte, double Hoogte,

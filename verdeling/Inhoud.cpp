@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "verdeling/Momenten.h"
 #include "verdeling/Staven.h"
 #include "verdeling/Titel.h"
 
@@ -34,5 +35,6 @@ T_Inhoud VerdelingInhoud(const T_Berekening& B, bool MetBenaderd) {
   c.rijVanK = static_cast<std::size_t>(B.k - c.getoond.lo);
   c.methoden = Methoden(B);
   c.titel = Titel(B, c.verdeling, c.methoden);
+  c.titel.push_back(MomentenTekst(B, c.verdeling));
   return c;
 }

@@ -66,3 +66,11 @@ T_Kleur RasterGrijs() { return {0xE4, 0xE4, 0xE4}; }
 T_Kleur Achtergrond() { return {0xFF, 0xFF, 0xFF}; }
 
 T_Kleur Inkt() { return {0x00, 0x00, 0x00}; }
+
+T_Kleur VermogenKleur() { return {0x00, 0x00, 0x00}; }
+
+T_Kleur NulKleur() { return {0x70, 0x70, 0x70}; }
+
+T_Kleur EenKleur() { return IcoonRood(); }
+
+T_Kleur GewenstKleur() { return {0x00, 0x70, 0x30}; }

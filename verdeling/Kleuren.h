@@ -15,3 +15,9 @@ T_Kleur RasterGrijs();
 // The background, and the axes and texts.
 T_Kleur Achtergrond();
 T_Kleur Inkt();
+// The power charts: the curve, p0 and the actual significance, p1 and the
+// power there, the wanted power and the sample sizes.
+T_Kleur VermogenKleur();
+T_Kleur NulKleur();
+T_Kleur EenKleur();
+T_Kleur GewenstKleur();

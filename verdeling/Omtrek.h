@@ -14,6 +14,9 @@ struct T_Kolom {
 
 // Kolommen columns evenly over x from xVan to xTot; count i sits at x = i
 // and falls in column floor((i - xVan) / width). Staven[j] is the bar of
-// count Getoond.lo + j; counts outside xVan..xTot fall in no column.
+// count Getoond.lo + j; counts outside xVan..xTot fall in no column. The
+// shaded counts are those of Gearceerd and of Ook (a two-sided test's
+// second tail).
 std::vector<T_Kolom> Omtrek(const std::vector<Extended>& Staven, T_Bereik Getoond,
-                            T_Bereik Gearceerd, Extended xVan, Extended xTot, int Kolommen);
+                            T_Bereik Gearceerd, Extended xVan, Extended xTot, int Kolommen,
+                            T_Bereik Ook = {0, -1});

@@ -3,19 +3,27 @@
 // bar filling its slot and standing as high as its probability; a narrow
 // normal curve stays below the title; and the window's SVG export holds
 // the same bars in the same colours.
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/T_VerdelingWindow.h"
 #include "core/T_MainWindow.h"
+#include "gui/GrafiekBediening.h"
 #include "gui/GrafiekWidget.h"
 #include "gui/Opslaan.h"
 #include "gui/VerdelingVenster.h"
@@ -146,6 +154,176 @@ TEST_F(GrafiekPixelTest, AskedRangeIsRedTheRestGreyAndBarsFillTheirSlots) {
     }
     EXPECT_GT(slot, 20);
   }
+}
+
+// n = 20, k = 20, p = 1/2, P(x >= k): the one asked count has P = 2^-20,
+// far below a pixel. It stands as a red stub a few pixels high, right of
+// every grey bar, broken by a white line; under the axis a red marker
+// points at it.
+TEST_F(GrafiekPixelTest, TinyAskedRangeKeepsARedStubAndMarksK) {
+  TVerdelingVenster* venster = Open("20", "20", "0.5", {id_GE, id_BinomiaalFormule});
+  ASSERT_NE(venster, nullptr);
+  SaveScreenshot(venster, "verdeling-grafiek-stomp");
+  const QImage image = venster->Grafiek()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int axis = AxisRow(image);
+  ASSERT_GT(axis, 10);
+  const std::vector<TBar> bars = Bars(image);
+  ASSERT_FALSE(bars.empty());
+  const TBar& stub = bars.back();
+  EXPECT_EQ(stub.colour, kRed);
+  for (std::size_t j = 0; j + 1 < bars.size(); ++j) EXPECT_EQ(bars[j].colour, kGrey);
+  EXPECT_GE(stub.width, 3);
+  // Broken off: going up from the axis red, white, red again, then the
+  // background, all within a few pixels (device pixels at any scale).
+  const int mid = static_cast<int>(stub.Centre());
+  std::string runs;
+  for (int y = axis - 2; y > axis - 20 && y >= 0; --y) {
+    const char c = image.pixel(mid, y) == kRed ? 'r' : 'w';
+    if (runs.empty() || runs.back() != c) runs += c;
+  }
+  EXPECT_EQ(runs, "rwrw");
+  // The marker of k: red just under the axis at the stub's centre.
+  bool marked = false;
+  for (int y = axis + 2; y < axis + 8; ++y)
+    for (int x = mid - 1; x <= mid + 1; ++x) marked = marked || image.pixel(x, y) == kRed;
+  EXPECT_TRUE(marked);
+}
+
+// The first and last x of the colour in the row just above the x axis.
+std::pair<int, int> Extent(const QImage& Image, QRgb Colour) {
+  const int y = AxisRow(Image) - 2;
+  int first = -1, last = -1;
+  for (int x = 0; x < Image.width(); ++x)
+    if (Image.pixel(x, y) == Colour) {
+      if (first < 0) first = x;
+      last = x;
+    }
+  return {first, last};
+}
+
+QImage Picture(TVerdelingVenster* Venster) {
+  QTest::qWait(20);
+  return Venster->Grafiek()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void TypeAndEnter(QLineEdit* Field, const QString& Text) {
+  Field->setFocus();
+  Field->selectAll();
+  QTest::keyClick(Field, Qt::Key_Delete);
+  QTest::keyClicks(Field, Text);
+  QTest::keyClick(Field, Qt::Key_Return);
+}
+
+// a = 8, b = 12 typed in the window: those bars red, the rest grey, and
+// the range's P in the title. A bad b gets the form's kind of message, and
+// keeps its text and the focus; the range shown stays.
+TEST_F(GrafiekPixelTest, RangeFieldsShadeTheRangeAndRefuseABadBound) {
+  TVerdelingVenster* venster = Open("20", "10", "0.5", {id_LE, id_BinomiaalFormule});
+  ASSERT_NE(venster, nullptr);
+  TGrafiekBediening* b = venster->Bediening();
+  ASSERT_TRUE(b->isVisible());
+  b->A()->setText("8");
+  TypeAndEnter(b->B(), "12");
+  SaveScreenshot(venster, "verdeling-grafiek-bereik");
+  double slot = 0;
+  const std::map<int, TBar> bars = BarsByCount(Bars(Picture(venster)), 10, slot);
+  for (int i = 5; i <= 15; ++i) {
+    ASSERT_TRUE(bars.count(i)) << i;
+    EXPECT_EQ(bars.at(i).colour, i >= 8 && i <= 12 ? kRed : kGrey) << i;
+  }
+  ASSERT_NE(venster->Grafiek()->Getoond(), nullptr);
+  EXPECT_EQ(venster->Grafiek()->Getoond()->titel.back(),
+            "P(8 ≤ x ≤ 12) = 0.73682, P(x < 8) + P(x > 12) = 0.26318");
+
+  bool shown = false;
+  OnMessageBox([&](QMessageBox* box) {
+    shown = true;
+    EXPECT_EQ(box->windowTitle(), "fout");
+    EXPECT_EQ(box->text(), "b ongeldig");
+    EXPECT_EQ(box->informativeText(), "b moet een geheel getal tussen a en n zijn");
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  TypeAndEnter(b->B(), "4");
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(b->B()->text(), "4");
+  EXPECT_EQ(venster->focusWidget(), b->B());
+  EXPECT_EQ(venster->Grafiek()->Opties().bereik->hi, 12);
+}
+
+// n = 99999, p = 1/2, k = 10: the chart starts on the distribution's own
+// counts, wide across the plot, with a red arrow at the left edge towards
+// k; "Volledig bereik" shows all counts from k on, the distribution then
+// a sliver, and no arrow.
+TEST_F(GrafiekPixelTest, FarTailStartsOnTheDistributionWithAnArrowToK) {
+  TVerdelingVenster* venster = Open("99999", "10", "0.5", {id_GE, id_BinomiaalFormule});
+  ASSERT_NE(venster, nullptr);
+  SaveScreenshot(venster, "verdeling-grafiek-staart");
+  QImage image = Picture(venster);
+  const auto [first, last] = Extent(image, kRed);
+  EXPECT_GT(last - first, image.width() / 3);
+  ASSERT_TRUE(venster->Grafiek()->Getoond()->pijl.has_value());
+  // The arrow: red at 40 % of the plot's height, just right of the y axis.
+  const int axis = AxisRow(image);
+  int yAxis = -1;
+  for (int x = 0; x < image.width() && yAxis < 0; ++x)
+    if (image.pixel(x, axis - 10) == qRgb(0, 0, 0)) yAxis = x;
+  ASSERT_GE(yAxis, 0);
+  bool arrow = false;
+  for (int y = 0; y < axis; ++y)
+    for (int x = yAxis + 1; x < yAxis + 12; ++x) arrow = arrow || image.pixel(x, y) == kRed;
+  EXPECT_TRUE(arrow);
+
+  QTest::mouseClick(venster->Bediening()->Volledig(), Qt::LeftButton);
+  image = Picture(venster);
+  SaveScreenshot(venster, "verdeling-grafiek-staart-volledig");
+  EXPECT_FALSE(venster->Grafiek()->Getoond()->pijl.has_value());
+  const auto [first2, last2] = Extent(image, kRed);
+  EXPECT_LT(last2 - first2, image.width() / 10);
+}
+
+// The wheel and + zoom in, − out, 0 shows the full range again.
+TEST_F(GrafiekPixelTest, WheelAndKeysZoom) {
+  TVerdelingVenster* venster = Open("20", "10", "0.5", {id_LE, id_BinomiaalFormule});
+  ASSERT_NE(venster, nullptr);
+  TGrafiekWidget* g = venster->Grafiek();
+  auto width = [g] { return static_cast<double>(g->Getoond()->xTot - g->Getoond()->xVan); };
+  const double full = width();
+  EXPECT_DOUBLE_EQ(full, 21);
+  const QPointF middle(g->width() / 2.0, g->height() / 2.0);
+  QWheelEvent wheel(middle, g->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(g, &wheel);
+  EXPECT_NEAR(width(), full * 0.8, 1e-9);
+  g->setFocus();
+  QTest::keyClick(g, Qt::Key_Plus);
+  EXPECT_NEAR(width(), full * 0.64, 1e-9);
+  QTest::keyClick(g, Qt::Key_Minus);
+  EXPECT_NEAR(width(), full * 0.8, 1e-9);
+  QTest::keyClick(g, Qt::Key_0);
+  EXPECT_DOUBLE_EQ(width(), full);
+}
+
+// "normale kromme" over the binomial formula draws the curve without an
+// area; "verdelingsfunctie" draws P(x <= i): the last bar, at 1, is the
+// tallest.
+TEST_F(GrafiekPixelTest, NormalCurveAndDistributionFunctionToggles) {
+  TVerdelingVenster* venster = Open("20", "10", "0.5", {id_LE, id_BinomiaalFormule});
+  ASSERT_NE(venster, nullptr);
+  TGrafiekBediening* b = venster->Bediening();
+  EXPECT_FALSE(b->Kromme()->isChecked());
+  QTest::mouseClick(b->Kromme(), Qt::LeftButton);
+  ASSERT_TRUE(venster->Grafiek()->Getoond()->kromme.aanwezig);
+  EXPECT_TRUE(venster->Grafiek()->Getoond()->kromme.gebiedLeeg);
+  SaveScreenshot(venster, "verdeling-grafiek-kromme");
+  QTest::mouseClick(b->Verdelingsfunctie(), Qt::LeftButton);
+  EXPECT_FALSE(venster->Grafiek()->Getoond()->kromme.aanwezig);
+  SaveScreenshot(venster, "verdeling-grafiek-verdelingsfunctie");
+  const std::vector<TBar> bars = Bars(Picture(venster));
+  ASSERT_GE(bars.size(), 2u);
+  int tallest = 0;
+  for (const TBar& bar : bars) tallest = std::max(tallest, bar.height);
+  EXPECT_EQ(bars.back().height, tallest);
+  EXPECT_GT(bars.back().height, bars.front().height);
 }
 
 // Binomial n = 2, p = 0.01 normally approximated: sigma 0.14, the density

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 
 #include "core/T_MainWindow.h"
 #include "platform/qt/QtHandles.h"
@@ -16,7 +17,9 @@ struct GrensDialoog {
   QWidget* Item(int Id) const { return DlgItem(ToHandle(dialog), Id); }
   QAbstractButton* Button(int Id) const { return qobject_cast<QAbstractButton*>(Item(Id)); }
   QLineEdit* Alfa() const { return qobject_cast<QLineEdit*>(Item(id_Alfa)); }
-  QString Antwoord() const { return qobject_cast<QLabel*>(Item(id_Antwoord))->text(); }
+  QString Label(int Id) const { return qobject_cast<QLabel*>(Item(Id))->text(); }
+  // The answer as read, its non-breaking spaces as blanks.
+  QString Antwoord() const { return Label(id_Antwoord).replace(QChar(0xA0), ' '); }
   void Click(int Id) const { QTest::mouseClick(Button(Id), Qt::LeftButton); }
   void TypAlfa(const QString& Text) const {
     Alfa()->setFocus();
@@ -74,24 +77,74 @@ TEST_P(OpenTest, ModalWithTheFormsFontAndSelection) {
     EXPECT_EQ(d.dialog->font(), Window->font());
     EXPECT_TRUE(d.Button(id_OnbekendK)->isChecked());
     EXPECT_TRUE(d.Button(id_KleinerGelijk)->isChecked());
-    EXPECT_EQ(d.Button(id_KleinerGelijk)->text(), "P ≤ α");
-    EXPECT_EQ(d.Button(id_GroterGelijk)->text(), "P ≥ α");
-    const char* const relaties[] = {"P(x  <  k)", "P(x <= k)", "P(x  =  k)", "P(x >= k)",
-                                    "P(x  >  k)"};
+    EXPECT_EQ(d.Button(id_KleinerGelijk)->text(), "P ≤ α  (&onder)");
+    EXPECT_EQ(d.Button(id_GroterGelijk)->text(), "P ≥ α  (&boven)");
+    // The form's labels, with the relation in words.
+    const char* const woorden[] = {"k&leiner", "&hoogstens", "&gelijk", "&minstens", "g&roter"};
     for (int id = id_LT; id <= id_GT; ++id) {
-      EXPECT_EQ(d.Button(id)->text(), relaties[id - id_LT]);
-      EXPECT_EQ(d.Button(id)->text(), Button(id)->text());
+      EXPECT_EQ(d.Button(id)->text(), Button(id)->text() + "  " + woorden[id - id_LT]);
       EXPECT_EQ(d.Button(id)->isChecked(), id == id_GE);
     }
     EXPECT_EQ(d.Alfa()->text(), "0.05");
     EXPECT_EQ(d.Alfa()->maxLength(), 7);
-    EXPECT_EQ(d.Button(id_Cancel)->text(), "Sluiten");
+    EXPECT_EQ(d.Button(id_Cancel)->text(), "&Sluiten");
     d.Click(id_Cancel);
   });
 }
 
 INSTANTIATE_TEST_SUITE_P(MuisEnToetsenbord, OpenTest, ::testing::Values(false, true),
                          [](const auto& Info) { return Info.param ? "Toetsenbord" : "Muis"; });
+
+// Every button and option has a mnemonic of its own, and Alt with it
+// presses it: Alt+N picks n as the unknown, Alt+Z searches.
+TEST_F(GrensTest, ButtonsAndOptionsHaveUniqueMnemonics) {
+  Type(id_n, "20");
+  Type(id_p, "0.5");
+  Open(false, [&](const GrensDialoog& d) {
+    QSet<QChar> keys;
+    const QList<QAbstractButton*> buttons = d.dialog->findChildren<QAbstractButton*>();
+    EXPECT_EQ(buttons.size(), 12);
+    for (QAbstractButton* b : buttons) {
+      const QString text = b->text();
+      const qsizetype amp = text.indexOf('&');
+      ASSERT_GE(amp, 0) << text.toStdString();
+      ASSERT_LT(amp + 1, text.size());
+      const QChar key = text.at(amp + 1).toLower();
+      EXPECT_TRUE(key.isLetter()) << text.toStdString();
+      EXPECT_FALSE(keys.contains(key)) << text.toStdString();
+      keys.insert(key);
+    }
+    Activate(d.dialog);
+    // A mnemonic presses its button as a click does, a moment later.
+    QTest::keyClick(d.dialog, Qt::Key_M, Qt::AltModifier);
+    QTRY_VERIFY(d.Button(id_GE)->isChecked());
+    QTest::keyClick(d.dialog, Qt::Key_Z, Qt::AltModifier);
+    QTRY_VERIFY(!d.Antwoord().isEmpty());
+    EXPECT_TRUE(d.Antwoord().startsWith("k = 15: P(x >= 15)")) << d.Antwoord().toStdString();
+  });
+}
+
+// Beside the form: none of the fields it reads is covered. Above the
+// answer the values it used; the expressions of the answer do not break.
+TEST_F(GrensTest, BesideTheFormWithTheValuesItUsesAndUnbrokenExpressions) {
+  Type(id_n, "20");
+  Type(id_p, "0.5");
+  QTest::mouseClick(Button(id_GE), Qt::LeftButton);
+  Open(false, [&](const GrensDialoog& d) {
+    const QRect dialog = d.dialog->frameGeometry();
+    for (int id : {id_n, id_Npop, id_k, id_p, id_kans}) {
+      const QRect field(Item(id)->mapToGlobal(QPoint(0, 0)), Item(id)->size());
+      EXPECT_FALSE(dialog.intersects(field)) << id;
+    }
+    d.Click(id_Zoeken);
+    EXPECT_EQ(d.Label(id_GrensGegevens), "bij n = 20, p = 0.50000");
+    const QString raw = d.Label(id_Antwoord);
+    EXPECT_TRUE(
+        raw.startsWith(QString::fromUtf8("k\u00A0=\u00A015: P(x\u00A0>=\u00A015)\u00A0=\u00A0")))
+        << raw.toStdString();
+    EXPECT_TRUE(raw.contains("; bij k")) << raw.toStdString();
+  });
+}
 
 TEST_F(GrensTest, AnswerThenOvernemenFillsTheFormAndComputes) {
   Type(id_n, "20");
@@ -128,7 +181,15 @@ TEST_F(GrensTest, UnknownNWithZoekMethodeTakesTheExactMethodOver) {
     QTest::keyClick(d.Alfa(), Qt::Key_Return);
     EXPECT_TRUE(d.Antwoord().startsWith("n = 459: P(x >= 1) = 0.99008 ≥ 0.99; bij n = 458:"))
         << d.Antwoord().toStdString();
+    EXPECT_EQ(d.Label(id_GrensGegevens), "bij k = 1, p = 0.01000");
+    // "Zoek methode" goes off: the dialog stays and says so, no box.
     d.Click(id_Overnemen);
+    EXPECT_EQ(ActiveModal(), d.dialog);
+    EXPECT_EQ(d.Antwoord(),
+              "Overgenomen. \"Zoek methode\" is uitgezet, zodat het formulier rekent met de "
+              "methode van het antwoord: Binomiale verdeling, formule.");
+    EXPECT_FALSE(Checked(id_Zoek));
+    d.Click(id_Cancel);
   });
   EXPECT_EQ(Text(id_n), "459");
   EXPECT_EQ(Text(id_kans), "0.99008");

@@ -35,13 +35,17 @@ TEST_F(MainWindowTest, F10AndTheMnemonicChooseAMenuItem) {
   QTest::keyClick(Item(id_n), Qt::Key_F10);
   QMenu* first = OpenMenu();
   ASSERT_NE(first, nullptr);
-  // "&Verdeling" comes first; the arrow goes on to "&Help".
-  QTest::keyClick(first, Qt::Key_Right);
-  QMenu* menu = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    return menu && menu != first;
-  }));
+  // "&Verdeling" comes first, then "&Toetsen" and "&Keuring"; three arrows
+  // go on to "&Help".
+  QMenu* menu = first;
+  for (int step = 0; step < 3; ++step) {
+    QMenu* before = menu;
+    QTest::keyClick(before, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      return menu && menu != before;
+    }));
+  }
   bool opened = false;
   OnModal([&](QWidget* dialog) {
     opened = true;

@@ -16,6 +16,7 @@
 
 #include "app/T_Application.h"
 #include "core/T_Codes.h"
+#include "gui/ToetsVenster.h"
 #include "gui/VerdelingVenster.h"
 #include "resources/ResourceIds.h"
 #include "tests/platform/QtTestSupport.h"
@@ -33,6 +34,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterVerdelingVenster();
+    RegisterToetsVenster();
     G_Application.Init("KVT");
     ASSERT_EQ(G_Application.Status, 0);
     ASSERT_NE(G_Application.MainWindow, nullptr);

@@ -90,8 +90,9 @@ TEST_F(MainWindowTest, MissingExplanationIsReportedAndTheFormStays) {
   EXPECT_EQ(boxes.Shown[0].Text, "Error code = -1. Continue?");
   EXPECT_FALSE(Closed());
   EXPECT_EQ(Text(id_n), "7");
-  // The controls and the "Verdeling" window's object: the dialog object is gone.
-  EXPECT_EQ(G_Application.MainWindow->Children().size(), 18u);
+  // The controls and the objects of the "Verdeling", "Toetsen" and
+  // "Steekproefplan" windows: the dialog object is gone.
+  EXPECT_EQ(G_Application.MainWindow->Children().size(), 20u);
 }
 
 TEST_F(MainWindowTest, MissingExplanationAnsweredNoEndsTheProgram) {

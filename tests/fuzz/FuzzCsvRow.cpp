@@ -4,10 +4,18 @@
 //   limit, exactly as a plain splitter does;
 // - a well-formed record written back with AppendCsvCell reads as the same
 //   cells;
-// - every batch output row (every column in the header) is one well-formed
-//   record of the input cells as given and seven more, and a computed P is
-//   a finite value shown in 7 characters; a row that searched a boundary
-//   shows the value found and its P in 7 characters instead.
+// - every batch output row (every column in the header but the test's) is
+//   one well-formed record of the input cells as given and seven more, and
+//   a computed P is a finite value shown in 7 characters; a row that
+//   searched a boundary shows the value found and its P in 7 characters
+//   instead;
+// - the same row with the test's columns instead of the boundary's gives
+//   the input cells and eleven more; a row that ran the test has a finite
+//   overschrijdingskans and actual significance in 0..1, a region written
+//   as "leeg", "X<=a", "X>=b" or "X<=a of X>=b", and a decision;
+// - the same row with the plan's columns instead gives the input cells and
+//   seventeen more; a row that judged or designed a plan leaves P empty and
+//   writes only finite numbers, its probabilities in 0..1.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -70,11 +78,30 @@ CsvRow ReadOne(const std::string& Text) {
   return row;
 }
 
+bool IsToetsColumn(std::string_view Name) {
+  return Name == "toets" || Name == "p1" || Name == "vermogen";
+}
+bool IsGrensColumn(std::string_view Name) { return Name == "grens" || Name == "voorwaarde"; }
+bool IsPlanColumn(std::string_view Name) {
+  return Name == "plan_n" || Name == "plan_c" || Name == "kwaliteit" || Name == "pa" ||
+         Name == "aql" || Name == "ltpd" || Name == "beta" || Name == "ontwerp";
+}
+
+enum class Extra { Grens, Toets, Plan };
+
 // The header with every column in the order of the column table, with
-// the separator and as many empty names after them as given.
-BatchLayout MakeAllColumns(char Separator, std::size_t EmptyNames) {
+// the separator and as many empty names after them as given: the form's
+// and the boundary's columns, or the test's or the plan's instead, as a
+// file has one of them.
+BatchLayout MakeAllColumns(char Separator, std::size_t EmptyNames, Extra Met = Extra::Grens) {
   std::vector<std::string> names;
-  for (const BatchColumn& column : C_BatchColumns) names.emplace_back(column.Name);
+  for (const BatchColumn& column : C_BatchColumns) {
+    const std::string_view name = column.Name;
+    if ((IsGrensColumn(name) && Met != Extra::Grens) ||
+        (IsToetsColumn(name) && Met != Extra::Toets) || (IsPlanColumn(name) && Met != Extra::Plan))
+      continue;
+    names.emplace_back(column.Name);
+  }
   names.resize(names.size() + EmptyNames);
   BatchLayout made;
   std::string error;
@@ -155,6 +182,87 @@ void CheckBatchRow(const CsvRow& Row) {
              out.c_str(), precise.c_str());
 }
 
+// A probability as P_precies writes it: finite, 0..1.
+bool IsProbability(const std::string& Cell) {
+  char* end = nullptr;
+  const long double v = std::strtold(Cell.c_str(), &end);
+  return !Cell.empty() && *end == 0 && std::isfinite(v) && v >= 0 && v <= 1;
+}
+
+bool IsRegion(const std::string& Cell) {
+  if (Cell == "leeg") return true;
+  const auto side = [](std::string_view t, std::string_view op) {
+    return t.size() > 3 && t.substr(0, 3) == op &&
+           t.find_first_not_of("0123456789", 3) == std::string_view::npos;
+  };
+  const std::string_view t = Cell;
+  const std::size_t of = t.find(" of ");
+  if (of != std::string_view::npos)
+    return side(t.substr(0, of), "X<=") && side(t.substr(of + 4), "X>=");
+  return side(t, "X<=") || side(t, "X>=");
+}
+
+void CheckToetsRow(const CsvRow& Row) {
+  static const BatchLayout layout = MakeAllColumns(',', 0, Extra::Toets);
+  std::string out;
+  AppendBatchRow(Row, layout, out);
+  const CsvRow back = ReadOne(out);
+  const std::size_t inputs = layout.Columns.size();
+  FUZZ_CHECK(!back.Malformed && back.Cells.size() == inputs + 11, "output '%s'", out.c_str());
+  std::size_t toets = inputs;
+  for (std::size_t i = 0; i < inputs; ++i) {
+    const std::string in = i < Row.Cells.size() ? Row.Cells[i] : "";
+    FUZZ_CHECK(back.Cells[i] == in, "output '%s' changes cell %zu", out.c_str(), i);
+    if (std::string_view(layout.Columns[i]->Name) == "toets") toets = i;
+  }
+  const std::string& fout = back.Cells[inputs + 3];
+  const bool asked = toets < Row.Cells.size() && !Row.Cells[toets].empty();
+  for (std::size_t i = inputs + 4; i < inputs + 11; ++i)
+    if (!fout.empty() || !asked)
+      FUZZ_CHECK(back.Cells[i].empty(), "output '%s': cell %zu", out.c_str(), i);
+  if (!fout.empty() || !asked) return;
+  const std::string* c = &back.Cells[inputs + 4];
+  FUZZ_CHECK(IsProbability(c[0]) && IsRegion(c[1]) && IsProbability(c[2]) &&
+                 (c[3] == "verwerpen" || c[3] == "niet verwerpen") &&
+                 (c[4].empty() || IsProbability(c[4])),
+             "output '%s'", out.c_str());
+}
+
+// A number as PreciesText writes it, or a count: finite.
+bool IsNumber(const std::string& Cell) {
+  char* end = nullptr;
+  const long double v = std::strtold(Cell.c_str(), &end);
+  return !Cell.empty() && *end == 0 && std::isfinite(v);
+}
+
+void CheckPlanRow(const CsvRow& Row) {
+  static const BatchLayout layout = MakeAllColumns(',', 0, Extra::Plan);
+  std::string out;
+  AppendBatchRow(Row, layout, out);
+  const CsvRow back = ReadOne(out);
+  const std::size_t inputs = layout.Columns.size();
+  FUZZ_CHECK(!back.Malformed && back.Cells.size() == inputs + 17, "output '%s'", out.c_str());
+  bool asked = false;
+  for (std::size_t i = 0; i < inputs; ++i) {
+    const std::string in = i < Row.Cells.size() ? Row.Cells[i] : "";
+    FUZZ_CHECK(back.Cells[i] == in, "output '%s' changes cell %zu", out.c_str(), i);
+    const std::string_view name = layout.Columns[i]->Name;
+    asked = asked || ((name == "plan_n" || name == "plan_c") && !in.empty()) ||
+            (name == "ontwerp" && in == "1");
+  }
+  if (!asked) return;
+  FUZZ_CHECK(back.Cells[inputs].empty() && back.Cells[inputs + 1].empty(), "output '%s'",
+             out.c_str());
+  // Pa, the two risks and the design's two Pa are probabilities
+  for (const std::size_t k : {0, 7, 8, 11, 12}) {
+    const std::string& c = back.Cells[inputs + 4 + k];
+    FUZZ_CHECK(c.empty() || IsProbability(c), "output '%s': cell %zu", out.c_str(), k);
+  }
+  for (std::size_t i = inputs + 4; i < inputs + 17; ++i)
+    FUZZ_CHECK(back.Cells[i].empty() || IsNumber(back.Cells[i]), "output '%s': cell %zu",
+               out.c_str(), i);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -188,6 +296,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       FUZZ_CHECK(!back.Malformed && back.Cells == row.Cells, "record does not read back");
     }
     CheckBatchRow(row);
+    CheckToetsRow(row);
+    CheckPlanRow(row);
   }
   return 0;
 }

@@ -10,7 +10,16 @@
 // without NAN or INF, or with status 2 and the message for alpha or the
 // bad field. --grafiek takes the next argument as its file, whatever it
 // is; the chart is drawn into a string instead of the file: an SVG
-// document without NaN or infinity, or the form's message.
+// document without NaN or infinity, or the form's message. With --toets
+// the test ends with status 0 and its text or CSV without NAN or INF, or
+// with status 2 and the message for alpha, p1, the power or the bad field.
+// --bereik a,b ends with status 0 and its P without NAN or INF, or with
+// status 2 and the form's or the range's message.
+// With --plan or --ontwerp: status 0 and text or CSV without NAN or INF
+// (each CSV row as many cells as its header), 1 with the reason there is
+// no answer, or 2 with one line, the message of the plan's bad field and
+// its reason.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -61,13 +70,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     return 0;
   }
 
+  static const std::set<std::string> messages = {
+      "kvt-calc: n ongeldig: n moet een geheel getal tussen 0 en 99999 zijn\n",
+      "kvt-calc: k ongeldig: k moet een geheel getal tussen 0 en n zijn\n",
+      "kvt-calc: p ongeldig: p moet tussen 0 en 1 liggen\n",
+      "kvt-calc: N ongeldig: N moet een geheel getal tussen n en 2147483647 zijn\n",
+      "kvt-calc: α ongeldig: α moet tussen 0 en 1 liggen\n"};
   if (opts.GrafiekGegeven) {
     static const std::set<std::string> chartMessages = {
         "n ongeldig\n", "k ongeldig\n", "p ongeldig\n", "N ongeldig\n", "α ongeldig\n"};
     // The value after one of the --grafiek given (the last one counts).
     bool taken = false;
-    for (std::size_t i = 1; i + 1 < args.size(); ++i)
-      taken = taken || (args[i] == "--grafiek" && args[i + 1] == opts.Grafiek);
+    for (std::size_t i = 1; i < args.size(); ++i)
+      taken = taken ||
+              (args[i] == "--grafiek" && i + 1 < args.size() && args[i + 1] == opts.Grafiek) ||
+              args[i] == "--grafiek=" + opts.Grafiek;
     FUZZ_CHECK(taken && !opts.Grafiek.empty(), "--grafiek took '%s'", opts.Grafiek.c_str());
     std::ostringstream err;
     const std::optional<std::string> svg = GrafiekVoorFormulier(opts.Input, err);
@@ -85,12 +102,65 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   std::istringstream in;
   std::ostringstream out, err;
   const int status = RunOptions(opts, in, out, err);
-  static const std::set<std::string> messages = {
-      "kvt-calc: n ongeldig: n moet een geheel getal tussen 0 en 99999 zijn\n",
-      "kvt-calc: k ongeldig: k moet een geheel getal tussen 0 en n zijn\n",
-      "kvt-calc: p ongeldig: p moet tussen 0 en 1 liggen\n",
-      "kvt-calc: N ongeldig: N moet een geheel getal tussen n en 2147483647 zijn\n",
-      "kvt-calc: α ongeldig: α moet tussen 0 en 1 liggen\n"};
+  if (opts.Plan.Gegeven()) {
+    const std::string o = out.str(), e = err.str();
+    static const char* const planMessages[] = {"N", "n", "c", "p", "Pa", "AQL", "α", "LTPD", "β"};
+    if (status == 2) {
+      bool known = false;
+      for (const char* m : planMessages)
+        known = known || e.rfind(std::string("kvt-calc: ") + m + " ongeldig: ", 0) == 0;
+      FUZZ_CHECK(o.empty() && known && e.find('\n') == e.size() - 1, "status 2 with '%s' and '%s'",
+                 o.c_str(), e.c_str());
+      return 0;
+    }
+    FUZZ_CHECK(status == 0 || status == 1, "status %d", status);
+    FUZZ_CHECK(o.find("NAN") == std::string::npos && o.find("INF") == std::string::npos &&
+                   o.find("nan") == std::string::npos && o.find("inf") == std::string::npos,
+               "'%s'", o.c_str());
+    if (status == 1) {
+      const std::string reden = opts.Csv ? e : o;
+      FUZZ_CHECK(reden.find("geen plan: ") != std::string::npos ||
+                     reden.find("wordt bij geen p bereikt") != std::string::npos,
+                 "status 1 with '%s' and '%s'", o.c_str(), e.c_str());
+      return 0;
+    }
+    FUZZ_CHECK(e.empty() && !o.empty(), "status 0 with '%s' and '%s'", o.c_str(), e.c_str());
+    if (opts.Csv || opts.Plan.OC) {
+      std::istringstream rows(o);
+      std::string header;
+      std::getline(rows, header);
+      const auto cells = [](const std::string& r) { return std::count(r.begin(), r.end(), ','); };
+      for (std::string row; std::getline(rows, row);)
+        FUZZ_CHECK(cells(row) == cells(header), "row '%s' under '%s'", row.c_str(), header.c_str());
+    }
+    return 0;
+  }
+  static const std::set<std::string> bereikMessages = {
+      "kvt-calc: a ongeldig: a moet een geheel getal tussen 0 en n zijn\n",
+      "kvt-calc: b ongeldig: b moet een geheel getal tussen a en n zijn\n"};
+  if (opts.Bereik) {
+    FUZZ_CHECK(status == 0 || (status == 2 && out.str().empty() &&
+                               (messages.count(err.str()) || bereikMessages.count(err.str()))),
+               "status %d with '%s' and '%s'", status, out.str().c_str(), err.str().c_str());
+    FUZZ_CHECK(status != 0 || (err.str().empty() && out.str().find("NAN") == std::string::npos &&
+                               out.str().find("INF") == std::string::npos),
+               "'%s', '%s'", out.str().c_str(), err.str().c_str());
+    return 0;
+  }
+  if (opts.Toets.H1) {
+    const std::string o = out.str();
+    if (status == 2)
+      FUZZ_CHECK(
+          o.empty() && (messages.count(err.str()) || err.str() == "kvt-calc: p₁ ongeldig\n" ||
+                        err.str() == "kvt-calc: vermogen ongeldig\n"),
+          "status 2 with '%s' and '%s'", o.c_str(), err.str().c_str());
+    else
+      FUZZ_CHECK(status == 0 && err.str().empty() && !o.empty() &&
+                     o.find("NAN") == std::string::npos && o.find("INF") == std::string::npos &&
+                     o.find("nan") == std::string::npos && o.find("inf") == std::string::npos,
+                 "status %d, '%s', '%s'", status, o.c_str(), err.str().c_str());
+    return 0;
+  }
   if (opts.Grens.Onbekend) {
     if (status == 2)
       FUZZ_CHECK(out.str().empty() && messages.count(err.str()), "status 2 with '%s' and '%s'",

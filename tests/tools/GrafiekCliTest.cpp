@@ -40,7 +40,8 @@ class GrafiekCliTest : public ::testing::Test {
 };
 
 // n = 20, k = 5, p = 0.3, P(x <= k): six red bars (0..5) and fifteen grey
-// ones, one per count shown, and the legend's two swatches.
+// ones, one per count shown (a bar or a stub), the marker of k under the
+// axis and the legend's swatches.
 TEST_F(GrafiekCliTest, WritesTheChartAsSvg) {
   const fs::path file = dir / "g.svg";
   const ProgramRun r = RunProgram(
@@ -56,7 +57,9 @@ TEST_F(GrafiekCliTest, WritesTheChartAsSvg) {
     for (std::size_t at = svg.find(What); at != std::string::npos; at = svg.find(What, at + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(count("fill=\"#ff0000\"/>"), 6 + 1);
+  // Bar 0 may be too low to see: then it is a stub, with its own swatch.
+  const int stubSwatch = count(">te klein om te zien<");
+  EXPECT_EQ(count("fill=\"#ff0000\"/>"), 6 + 1 + 1 + stubSwatch);
   EXPECT_GE(count("fill=\"#a8a8a8\"/>"), 1 + 1);
   EXPECT_EQ(count("<svg"), 1);
   EXPECT_EQ(count("</svg>"), 1);
@@ -97,7 +100,7 @@ TEST_F(GrafiekCliTest, FailedWriteIsAMessageAndLeavesTheOldFile) {
   // A refused form writes nothing, and the old file stays.
   const ProgramRun r = RunProgram(KvtCalc(), {"-n", "20", "-k", "25", "--grafiek", old});
   EXPECT_EQ(r.Status, 2);
-  EXPECT_EQ(r.Err, "k ongeldig\n");
+  EXPECT_EQ(r.Err, "kvt-calc: k ongeldig: k moet een geheel getal tussen 0 en n zijn\n");
   EXPECT_EQ(Read(old), "oud");
 }
 

@@ -65,6 +65,19 @@ TEST(Omtrek, LargestBarPerColumnNoPeakLost) {
   EXPECT_EQ(k[5].rood, 0);
 }
 
+// A two-sided test's region: both tails red, the middle grey.
+TEST(Omtrek, BothTailsOfATwoSidedRegionAreRed) {
+  const std::vector<Extended> staven(6, 0.1L);
+  const std::vector<T_Kolom> k = Omtrek(staven, {0, 5}, {0, 1}, -0.5L, 5.5L, 6, {4, 5});
+  ASSERT_EQ(k.size(), 6u);
+  for (int c = 0; c < 6; ++c) {
+    SCOPED_TRACE(c);
+    const bool red = c <= 1 || c >= 4;
+    EXPECT_EQ(k[static_cast<std::size_t>(c)].rood, red ? 0.1L : 0);
+    EXPECT_EQ(k[static_cast<std::size_t>(c)].grijs, red ? 0 : 0.1L);
+  }
+}
+
 TEST(Omtrek, CountsOutsideTheRangeFallInNoColumn) {
   const std::vector<Extended> staven = {0.2L, 0.3L, 0.5L};
   const std::vector<T_Kolom> k = Omtrek(staven, {0, 2}, {0, -1}, 0.5L, 2.5L, 2);

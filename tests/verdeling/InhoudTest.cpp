@@ -152,27 +152,33 @@ TEST(Inhoud, EmptyRangesOfBarsAndTheCurvesAreaBeyondThem) {
 
 TEST(Inhoud, TitleAndAxisLabels) {
   const T_Inhoud exact = VerdelingInhoud(Berekend({id_BinomiaalFormule, id_LE, 20, 0, 10, 0.5L}));
-  ASSERT_EQ(exact.titel.size(), 2u);
+  ASSERT_EQ(exact.titel.size(), 3u);
   EXPECT_EQ(exact.titel[0], "Binomiale verdeling, formule: n = 20, p = 0.50000");
   EXPECT_EQ(exact.titel[1], "P(x <= k) met k = 10: P = 0.58810");
+  // The moments last: n p, n p (1 - p).
+  EXPECT_EQ(exact.titel[2], "μ = 10.00000, σ = 2.23607, σ² = 5.00000");
   EXPECT_STREQ(exact.xLabel, "aantal met eigenschap");
   EXPECT_STREQ(exact.yLabel, "kans");
 
   const T_Inhoud benaderd =
       VerdelingInhoud(Berekend({id_BinomiaalNormaal, id_LE, 100, 0, 30, 0.3L}));
-  ASSERT_EQ(benaderd.titel.size(), 3u);
+  ASSERT_EQ(benaderd.titel.size(), 4u);
   EXPECT_EQ(benaderd.titel[0],
             "Binomiale verdeling, normaal benaderd: n = 100, p = 0.30000, μ = 30.00000, "
             "σ = 4.58258");
   EXPECT_EQ(benaderd.titel[1], "P(x <= k) met k = 30: P = 0.54344");
   EXPECT_EQ(benaderd.titel[2], "exact (Binomiale verdeling, formule): 0.54912, verschil -0.00568");
+  EXPECT_EQ(benaderd.titel[3], "σ² = 21.00000");
 
   const T_Inhoud hyper =
       VerdelingInhoud(Berekend({id_Hypergeometrisch, id_EQ, 5, 20, 1, 0.25L, false}));
   EXPECT_EQ(hyper.titel[0], "Hypergeometrische verdeling: N = 20, n = 5, M = 5");
-  EXPECT_EQ(hyper.titel.size(), 2u);
+  ASSERT_EQ(hyper.titel.size(), 3u);
+  // 5 (5/20)(15/20)(15/19) = 0.740132.
+  EXPECT_EQ(hyper.titel[2], "μ = 1.25000, σ = 0.86031, σ² = 0.74013");
   const T_Inhoud poisson = VerdelingInhoud(Berekend({id_PoissonFormule, id_EQ, 50, 0, 2, 0.04L}));
   EXPECT_EQ(poisson.titel[0], "Poisson verdeling, formule: λ = n·p = 2.00000, n = 50");
+  EXPECT_EQ(poisson.titel.back(), "μ = 2.00000, σ = 1.41421, σ² = 2.00000");
 }
 
 TEST(Inhoud, TableTextAndCsv) {

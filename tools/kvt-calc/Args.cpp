@@ -2,9 +2,11 @@
 
 #include <string_view>
 
+#include "tools/kvt-calc/Bereik.h"
 #include "tools/kvt-calc/Grafiek.h"
 #include "tools/kvt-calc/GrensArgs.h"
 #include "tools/kvt-calc/Names.h"
+#include "tools/kvt-calc/ToetsArgs.h"
 #include "tools/kvt-calc/VerdelingArgs.h"
 
 namespace {
@@ -129,6 +131,21 @@ bool AddOperand(std::string_view File, Options& Opts, std::string& Error) {
 // Reads one option; false, with Error, on wrong usage.
 bool ReadOption(std::string_view Arg, ArgList& Args, Options& Opts, bool& FormGiven,
                 std::string& Error) {
+  bool failed = false;
+  if (ReadToetsOption(
+          Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Toets, failed,
+          Error))
+    return !failed;
+  switch (ReadPlanOption(
+      Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Plan, Error)) {
+    case PlanArg::NotMine: break;
+    case PlanArg::Taken: return true;
+    case PlanArg::Failed: return false;
+    case PlanArg::Flag:
+      if (!Args.HasUnusedValue()) return true;
+      Error = "optie " + std::string(Arg) + " neemt geen waarde";
+      return false;
+  }
   const GrensArg grens = ReadGrensOption(
       Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Grens, Error);
   if (grens != GrensArg::NotMine) return grens == GrensArg::Taken;
@@ -137,6 +154,17 @@ bool ReadOption(std::string_view Arg, ArgList& Args, Options& Opts, bool& FormGi
     if (!Args.Value(Arg, file, Error)) return false;
     Opts.GrafiekGegeven = true;
     Opts.Grafiek = std::string(file);
+    return true;
+  }
+  if (Arg == "--bereik") {
+    std::string_view v;
+    std::string a, b;
+    if (!Args.Value(Arg, v, Error)) return false;
+    if (!SplitBereik(v, a, b)) {
+      Error = "--bereik neemt a,b: twee aantallen met een komma ertussen";
+      return false;
+    }
+    Opts.Bereik.emplace(a, b);
     return true;
   }
   const Read form = ReadFormOption(Arg, Args, Opts.Input, Error);
@@ -166,19 +194,32 @@ bool CheckCombination(const Options& Opts, bool FormGiven, std::string& Error) {
     Error = "onverwacht argument: " + *Opts.BatchFile + " (een bestand hoort bij --batch)";
     return false;
   }
+  if (const std::string conflict = ToetsConflict(Opts, Opts.Grens.VoorwaardeGegeven);
+      !conflict.empty()) {
+    Error = conflict;
+    return false;
+  }
+  if (const std::string conflict = PlanConflict(Opts); !conflict.empty()) {
+    Error = conflict;
+    return false;
+  }
+  // With --toets, --alfa is the test's; with --plan or --ontwerp, the plan's.
+  GrensOptions grens = Opts.Grens;
+  if (Opts.Toets.H1 || Opts.Plan.Gegeven()) grens.VoorwaardeOfAlfa = false;
   if (const std::string conflict =
-          GrensConflict(Opts.Grens, Opts.Batch, Opts.Alle || Opts.Tabel || Opts.Methoden);
+          GrensConflict(grens, Opts.Batch, Opts.Alle || Opts.Tabel || Opts.Methoden);
       !conflict.empty()) {
     Error = conflict;
     return false;
   }
   // The batch takes every input from its CSV.
-  if (Opts.Batch &&
-      (FormGiven || Opts.Precies || Opts.Alle || Opts.Tabel || Opts.Methoden || Opts.Csv)) {
+  if (Opts.Batch && (FormGiven || Opts.Bereik || Opts.Precies || Opts.Alle || Opts.Tabel ||
+                     Opts.Methoden || Opts.Csv)) {
     Error = "--batch neemt alle invoer uit de CSV en geen andere opties";
     return false;
   }
-  return CheckGrafiekOption(Opts, Error) && CheckVerdelingOptions(Opts, Error);
+  return CheckGrafiekOption(Opts, Error) && CheckBereikOption(Opts, Error) &&
+         CheckVerdelingOptions(Opts, Error);
 }
 
 }  // namespace

@@ -3,13 +3,18 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "tools/kvt-calc/Form.h"
 #include "tools/kvt-calc/Grens.h"
+#include "tools/kvt-calc/Plan.h"
+#include "tools/kvt-calc/Toets.h"
 
 struct Options {
   FormInput Input;
   GrensOptions Grens;    // --grens, --voorwaarde, --alfa
+  ToetsOptions Toets;    // --toets, --p1, --vermogen (and --alfa)
+  PlanOptions Plan;      // --plan, --ontwerp and their questions (and --alfa)
   bool Precies = false;  // also P to 21 significant digits
   bool Alle = false;     // every relation
   bool Batch = false;    // CSV in, CSV out
@@ -21,6 +26,8 @@ struct Options {
   // --grafiek FILE: the chart as SVG into FILE.
   bool GrafiekGegeven = false;
   std::string Grafiek;
+  // --bereik a,b: the two texts of the range as given.
+  std::optional<std::pair<std::string, std::string>> Bereik;
   bool Help = false;
   bool Version = false;
 };

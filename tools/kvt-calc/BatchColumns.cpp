@@ -45,6 +45,17 @@ const BatchColumn kColumns[] = {
     {"grens", ReadGrensCell},
     {"voorwaarde", ReadVoorwaardeCell},
     {"alfa", ReadAlfaCell, true},
+    {"toets", ReadToetsCell},
+    {"p1", ReadP1Cell, true},
+    {"vermogen", ReadVermogenCell, true},
+    {"plan_n", ReadPlanNCell},
+    {"plan_c", ReadPlanCCell},
+    {"kwaliteit", ReadKwaliteitCell, true},
+    {"pa", ReadPaCell, true},
+    {"aql", ReadAQLCell, true},
+    {"ltpd", ReadLTPDCell, true},
+    {"beta", ReadBetaCell, true},
+    {"ontwerp", ReadOntwerpCell},
 };
 
 }  // namespace

@@ -8,11 +8,15 @@
 
 #include "form/FillDlgBuf.h"
 #include "tools/kvt-calc/GrensBatch.h"
+#include "tools/kvt-calc/PlanBatch.h"
+#include "tools/kvt-calc/ToetsBatch.h"
 
 // What one row asks for.
 struct BatchInput {
   FormInput Form;
   GrensCells Grens;  // "Grens zoeken" when the row names an unknown
+  ToetsCells Toets;  // the test when the row names one
+  PlanCells Plan;    // a sampling plan judged or designed
 };
 
 struct BatchColumn {

@@ -1,5 +1,7 @@
 #include "tools/kvt-calc/BatchHeader.h"
 
+#include "tools/kvt-calc/ToetsBatch.h"
+
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -7,6 +9,7 @@
 #include <string_view>
 
 #include "tools/kvt-calc/CsvRow.h"
+#include "tools/kvt-calc/PlanBatch.h"
 
 namespace {
 
@@ -50,6 +53,14 @@ bool MakeBatchLayout(const std::vector<std::string>& Names, char Separator, Batc
   }
   if (const char* name = GrensColumnWithoutGrens(Layout)) {
     Error = "kolom \"" + std::string(name) + "\" hoort bij kolom \"grens\", die ontbreekt";
+    return false;
+  }
+  if (const char* conflict = PlanColumnConflict(Layout)) {
+    Error = conflict;
+    return false;
+  }
+  if (const char* conflict = ToetsColumnConflict(Layout)) {
+    Error = conflict;
     return false;
   }
   return true;

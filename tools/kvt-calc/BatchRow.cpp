@@ -6,6 +6,7 @@
 #include "tools/kvt-calc/Form.h"
 #include "tools/kvt-calc/Names.h"
 #include "tools/kvt-calc/Precies.h"
+#include "tools/kvt-calc/Toets.h"
 
 namespace {
 
@@ -55,14 +56,27 @@ Outcome AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& 
   else
     message = ReadRow(Row, Layout, input);
 
+  const bool plan = HasPlanColumns(Layout);
+  if (!message && input.Plan.Gevraagd())
+    return AppendPlanResult(input.Form, input.Plan, input.Grens.Alfa, sep, Out) ? Outcome::Computed
+                                                                                : Outcome::Invalid;
   if (!message && input.Grens.Onbekend)
     return AppendGrensResult(input.Form, input.Grens, sep, Out) ? Outcome::Searched
                                                                 : Outcome::Invalid;
-  const FormResult r = message ? FormResult{} : RunForm(input.Form);
+  const bool toets = HasToetsColumns(Layout);
+  ToetsResult t;
+  if (!message && input.Toets.H1) {
+    t = RunToets(input.Form, *input.Toets.H1, input.Grens.Alfa, input.Toets.P1,
+                 input.Toets.Vermogen);
+    if (!t.Ok) message = t.Message.c_str();
+  }
+  const FormResult r = message ? FormResult{} : input.Toets.H1 ? t.Form : RunForm(input.Form);
   if (message || !r.Ok) {
     Out.append(3, sep);
     AppendCsvCell(Out, message ? message : r.Message, sep);
     if (HasGrensColumns(Layout)) Out.append(3, sep);
+    if (toets) Out.append(7, sep);
+    if (plan) Out.append(C_PlanKolommen, sep);
     return Outcome::Invalid;
   }
   AppendCsvNumber(Out, r.Str_kans, sep);
@@ -70,6 +84,13 @@ Outcome AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& 
   AppendCsvNumber(Out, PreciesText(r.kans), sep);
   Out.append(1, sep).append(MethodeNaam(r.Meth)).append(1, sep);
   if (HasGrensColumns(Layout)) Out.append(3, sep);
+  if (input.Toets.H1) {
+    Out.push_back(sep);
+    AppendToetsCells(t.Uitkomst, sep, Out);
+  } else if (toets) {
+    Out.append(7, sep);
+  }
+  if (plan) Out.append(C_PlanKolommen, sep);
   return Outcome::Computed;
 }
 
@@ -86,6 +107,10 @@ void AppendBatchHeader(const BatchLayout& Layout, std::string& Out) {
   if (HasGrensColumns(Layout))
     for (const char* name : {"grens_waarde", "P_grens", "P_buur"})
       Out.append(1, Layout.Separator).append(name);
+  if (HasToetsColumns(Layout))
+    Out.append(1, Layout.Separator).append(ToetsCsvHeader(Layout.Separator));
+  if (HasPlanColumns(Layout))
+    Out.append(1, Layout.Separator).append(PlanCsvHeader(Layout.Separator));
   Out.push_back('\n');
 }
 

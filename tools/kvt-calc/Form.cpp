@@ -29,10 +29,3 @@ FormResult RunForm(const FormInput& Input) {
   result.Berekening = BerekeningVan(w);
   return result;
 }
-
-std::optional<FormResult> RunFormOrReport(const FormInput& Input, std::ostream& Err) {
-  FormResult r = RunForm(Input);
-  if (r.Ok) return r;
-  Err << r.Message << '\n';
-  return std::nullopt;
-}

@@ -28,7 +28,3 @@ struct FormResult {
 // and the method is not the hypergeometric one), like any other text
 // there. The first bad field in the order n, k, p, N gives the message.
 FormResult RunForm(const FormInput& Input);
-
-// RunForm for a single run: a refused form's message goes to Err and
-// nothing comes back.
-std::optional<FormResult> RunFormOrReport(const FormInput& Input, std::ostream& Err);

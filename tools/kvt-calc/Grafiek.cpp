@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "tools/kvt-calc/Form.h"
+#include "tools/kvt-calc/Reden.h"
 #include "verdeling/Grafiek.h"
 #include "verdeling/Inhoud.h"
 
@@ -73,7 +74,7 @@ bool CheckGrafiekOption(const Options& Opts, std::string& Error) {
 }
 
 std::optional<std::string> GrafiekVoorFormulier(const FormInput& Input, std::ostream& Err) {
-  const std::optional<FormResult> r = RunFormOrReport(Input, Err);
+  const std::optional<FormResult> r = RunFormOrExplain(Input, Err);
   if (!r) return std::nullopt;
   return GrafiekSvg(VerdelingInhoud(r->Berekening), C_GrafiekBreedte, C_GrafiekHoogte,
                     C_GrafiekLetter);

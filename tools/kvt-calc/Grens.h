@@ -13,8 +13,9 @@
 struct GrensOptions {
   std::optional<T_Onbekend> Onbekend;  // --grens; unset: no search
   T_Voorwaarde Voorwaarde = T_Voorwaarde::KleinerGelijk;
-  std::string Alfa = "0.05";      // --alfa, as typed
-  bool VoorwaardeOfAlfa = false;  // either was given
+  std::string Alfa = "0.05";       // --alfa, as typed
+  bool VoorwaardeOfAlfa = false;   // either was given
+  bool VoorwaardeGegeven = false;  // --voorwaarde was given
 };
 
 // "k", "n"; "le", "ge".

@@ -24,6 +24,7 @@ GrensArg ReadGrensOption(std::string_view Arg,
   }
   Grens.Voorwaarde = *voorwaarde;
   Grens.VoorwaardeOfAlfa = true;
+  Grens.VoorwaardeGegeven = true;
   return GrensArg::Taken;
 }
 

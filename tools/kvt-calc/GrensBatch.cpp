@@ -8,6 +8,8 @@
 #include "tools/kvt-calc/CsvWrite.h"
 #include "tools/kvt-calc/Grens.h"
 #include "tools/kvt-calc/Names.h"
+#include "tools/kvt-calc/PlanBatch.h"
+#include "tools/kvt-calc/ToetsBatch.h"
 
 const char* ReadGrensCell(const std::string& Cell, BatchInput& Input) {
   Input.Grens.Onbekend = GrensCode(Cell);
@@ -33,8 +35,11 @@ bool HasGrensColumns(const BatchLayout& Layout) {
 
 const char* GrensColumnWithoutGrens(const BatchLayout& Layout) {
   if (HasGrensColumns(Layout)) return nullptr;
+  // alfa is the test's where the file has the toets column, the plan's
+  // where it has the plan's
+  const bool toets = HasToetsColumns(Layout) || HasPlanColumns(Layout);
   for (const BatchColumn* c : Layout.Columns)
-    if (c->Read == ReadVoorwaardeCell || c->Read == ReadAlfaCell) return c->Name;
+    if (c->Read == ReadVoorwaardeCell || (c->Read == ReadAlfaCell && !toets)) return c->Name;
   return nullptr;
 }
 

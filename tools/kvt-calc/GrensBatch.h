@@ -29,7 +29,8 @@ bool HasGrensColumns(const BatchLayout& Layout);
 
 // The name of the voorwaarde or alfa column when the file has one of them
 // without the grens column they belong to (as --voorwaarde and --alfa
-// belong to --grens), otherwise nullptr.
+// belong to --grens; alfa may also serve the toets column), otherwise
+// nullptr.
 const char* GrensColumnWithoutGrens(const BatchLayout& Layout);
 
 // For a row that asks for a search, after its input cells: P and P_precies

@@ -11,8 +11,9 @@ bool CheckVerdelingOptions(const Options& Opts, std::string& Error) {
     return false;
   }
   // The table is CSV anyway.
-  if (Opts.Csv && !Opts.Methoden && !Opts.Tabel) {
-    Error = "--csv hoort bij --methoden of --tabel";
+  if (Opts.Csv && !Opts.Methoden && !Opts.Tabel && !Opts.Toets.H1 && !Opts.Plan.Gegeven() &&
+      !Opts.Bereik) {
+    Error = "--csv hoort bij --methoden, --tabel, --toets, --plan, --ontwerp of --bereik";
     return false;
   }
   return true;

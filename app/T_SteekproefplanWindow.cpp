@@ -1,0 +1,172 @@
+#include "app/T_SteekproefplanWindow.h"
+
+#include <algorithm>
+
+#include "app/PlanTekst.h"
+#include "core/KiesMethode.h"
+#include "core/T_MainWindow.h"
+#include "form/FieldText.h"
+#include "form/FormText.h"
+#include "form/LeesFormulier.h"
+#include "form/T_MainDlgBuf.h"
+#include "platform/MessageBox.h"
+#include "resources/ResourceIds.h"
+
+namespace {
+
+// The plan judged, its curves over [0, PMax] or further where its own
+// interesting part reaches.
+T_Beoordeeld BeoordeelPlan(const T_PlanInvoer& I, const std::optional<T_Eisen>& E, Extended PMax) {
+  T_Beoordeeld b;
+  b.invoer = I;
+  b.eisen = E;
+  b.beoordeling = E ? Beoordeel(I.partij, I.plan, E->AQL, E->LTPD)
+                    : Beoordeel(I.partij, I.plan, std::nullopt, std::nullopt);
+  b.pMax = std::max(PMax, PMaxVan(I.partij, I.plan));
+  b.krommen = Krommen(I.partij, I.plan, b.pMax, C_PlanPunten);
+  return b;
+}
+
+}  // namespace
+
+T_SteekproefplanWindow::T_SteekproefplanWindow(T_MainWindow* AParent)
+    : TWindow(AParent), hoofd_(*AParent) {}
+
+void T_SteekproefplanWindow::GetWindowClass(TWndClass& AWndClass) {
+  TWindow::GetWindowClass(AWndClass);
+  AWndClass.hIcon = ICO_MAINWIN;
+}
+
+void T_SteekproefplanWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  Invalidate();
+}
+
+void T_SteekproefplanWindow::CloseWindow() {
+  if (CanClose()) Destroy();
+}
+
+void T_SteekproefplanWindow::NeemFormulier() {
+  // The controls into the buffer only: the record stays as it is.
+  hoofd_.TransferData(tf_GetData);
+  const T_Gelezen gelezen = LeesFormulier(hoofd_.DlgBuf(), BerekeningVan(hoofd_));
+  T_Berekening b = gelezen.Geldig() ? gelezen.Record : BerekeningVan(hoofd_);
+  if (gelezen.Geldig() && gelezen.OptZoek) b.Meth = KiesMethode(b.OptOnafh, b.n, b.Npop, b.p).Meth;
+  NTekst = FormLongText(b.Npop);
+  nTekst = FormLongText(b.n);
+  cTekst = FormLongText(b.k);
+  Meth = b.Meth;
+  vanFormulier_ = true;
+}
+
+std::optional<T_KeuringsVeld> T_SteekproefplanWindow::Weiger(const T_KeuringsFout& Fout) {
+  MessageBox(HWindow, Fout.melding, "fout", mb_IconExclamation);
+  return Fout.veld;
+}
+
+std::optional<std::variant<T_Eisen, T_KeuringsFout>> T_SteekproefplanWindow::LeesEisenAlsGegeven()
+    const {
+  if (AQLTekst.empty() && AlfaTekst.empty() && LTPDTekst.empty() && BetaTekst.empty())
+    return std::nullopt;
+  return LeesEisen(AQLTekst, AlfaTekst, LTPDTekst, BetaTekst);
+}
+
+std::optional<T_KeuringsVeld> T_SteekproefplanWindow::Beoordeel() {
+  const std::variant<T_PlanInvoer, T_KeuringsFout> plan = LeesPlan(Meth, NTekst, nTekst, cTekst);
+  if (const auto* fout = std::get_if<T_KeuringsFout>(&plan)) return Weiger(*fout);
+  std::optional<T_Eisen> eisen;
+  if (const auto gelezen = LeesEisenAlsGegeven()) {
+    if (const auto* fout = std::get_if<T_KeuringsFout>(&*gelezen)) return Weiger(*fout);
+    eisen = std::get<T_Eisen>(*gelezen);
+  }
+  // The plan kept for comparison shows on the same p axis.
+  T_Beoordeeld b =
+      BeoordeelPlan(std::get<T_PlanInvoer>(plan), eisen, vorig_ ? vorig_->pMax : Extended(0));
+  if (vorig_ && vorig_->pMax < b.pMax) {
+    vorig_->pMax = b.pMax;
+    vorig_->krommen = Krommen(vorig_->invoer.partij, vorig_->invoer.plan, b.pMax, C_PlanPunten);
+  }
+  beoordeeld_ = std::move(b);
+  melding_.clear();
+  Invalidate();
+  return std::nullopt;
+}
+
+std::optional<T_KeuringsVeld> T_SteekproefplanWindow::Ontwerp() {
+  const std::variant<T_Partij, T_KeuringsFout> partij = LeesPartij(Meth, NTekst);
+  if (const auto* fout = std::get_if<T_KeuringsFout>(&partij)) return Weiger(*fout);
+  const std::variant<T_Eisen, T_KeuringsFout> eisen =
+      LeesEisen(AQLTekst, AlfaTekst, LTPDTekst, BetaTekst);
+  if (const auto* fout = std::get_if<T_KeuringsFout>(&eisen)) return Weiger(*fout);
+  T_Ontworpen o{std::get<T_Partij>(partij), std::get<T_Eisen>(eisen), {}, std::nullopt};
+  o.ontwerp = OntwerpPlan(o.partij, o.eisen);
+  if (!o.ontwerp.geen && o.partij.Npop > 0)
+    o.plan = BeoordeelPlan({o.partij, o.ontwerp.Plan}, o.eisen, 0);
+  ontworpen_ = std::move(o);
+  melding_.clear();
+  Invalidate();
+  return std::nullopt;
+}
+
+bool T_SteekproefplanWindow::Overnemen(TMessage& Msg) {
+  if (!ontworpen_ || ontworpen_->ontwerp.geen) {
+    melding_ = C_GeenPlanOvernemen;
+    Invalidate();
+    return false;
+  }
+  const T_Plan plan = ontworpen_->ontwerp.Plan;
+  const T_Partij& partij = ontworpen_->partij;
+  nTekst = FormLongText(plan.n);
+  cTekst = FormLongText(plan.c);
+  Meth = partij.Meth;
+  if (partij.Npop > 0) NTekst = FormLongText(partij.Npop);
+  // The judgement needs a lot size; a design for a stream may have none.
+  if (NTekst.empty() || Beoordeel()) beoordeeld_.reset();
+
+  T_MainDlgBuf& buf = hoofd_.DlgBuf();
+  hoofd_.TransferData(tf_GetData);
+  StoreText(buf.Str_n, FormLongText(plan.n));
+  StoreText(buf.Str_k, FormLongText(plan.c));
+  if (IsGeisoleerdePartij(partij.Meth)) StoreText(buf.Str_Npop, FormLongText(partij.Npop));
+  buf.Opt_Oper.Select(id_LE);
+  // The plan holds for its model; "Zoek methode" stays only where it
+  // chooses that model for these values.
+  const T_Berekening b = BerekeningVan(hoofd_);
+  const Longint N = IsGeisoleerdePartij(partij.Meth) ? partij.Npop : b.Npop;
+  if (buf.Opt_Zoek != bf_Checked || KiesMethode(b.OptOnafh, plan.n, N, b.p).Meth != partij.Meth) {
+    buf.Opt_Zoek = bf_Unchecked;
+    buf.Opt_Meth.Select(partij.Meth);
+  }
+  hoofd_.TransferData(tf_SetData);
+  hoofd_.IDBereken(Msg);
+  Invalidate();
+  return true;
+}
+
+bool T_SteekproefplanWindow::Vergelijk(bool Aan) {
+  if (!Aan) {
+    vorig_.reset();
+    melding_.clear();
+  } else if (beoordeeld_) {
+    vorig_ = beoordeeld_;
+    melding_.clear();
+  } else {
+    melding_ = C_GeenPlanTeVergelijken;
+  }
+  Invalidate();
+  return !Aan || vorig_.has_value();
+}
+
+std::vector<std::string> T_SteekproefplanWindow::BeoordelingAntwoord() const {
+  std::vector<std::string> lines;
+  if (beoordeeld_) lines = BeoordelingTekst(*beoordeeld_, vorig_ ? &*vorig_ : nullptr);
+  if (!melding_.empty()) lines.push_back(melding_);
+  return lines;
+}
+
+std::vector<std::string> T_SteekproefplanWindow::OntwerpAntwoord() const {
+  std::vector<std::string> lines;
+  if (ontworpen_) lines = OntwerpTekst(*ontworpen_);
+  if (!melding_.empty()) lines.push_back(melding_);
+  return lines;
+}

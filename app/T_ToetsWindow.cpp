@@ -1,0 +1,130 @@
+#include "app/T_ToetsWindow.h"
+
+#include <variant>
+
+#include "app/LeesToetsFormulier.h"
+#include "core/KiesMethode.h"
+#include "core/T_MainWindow.h"
+#include "form/FieldText.h"
+#include "form/FormText.h"
+#include "form/T_MainDlgBuf.h"
+#include "platform/MessageBox.h"
+#include "resources/ResourceIds.h"
+#include "toets/LeesToetsVraag.h"
+#include "toets/ToetsInhoud.h"
+
+namespace {
+
+T_ToetsInvoerVeld VeldVan(T_ToetsVeld Veld) {
+  switch (Veld) {
+    case T_ToetsVeld::alfa: return T_ToetsInvoerVeld::Alfa;
+    case T_ToetsVeld::p1: return T_ToetsInvoerVeld::P1;
+    case T_ToetsVeld::vermogen: return T_ToetsInvoerVeld::Vermogen;
+  }
+  return T_ToetsInvoerVeld::Alfa;
+}
+
+}  // namespace
+
+T_ToetsWindow::T_ToetsWindow(T_MainWindow* AParent) : TWindow(AParent), hoofd_(*AParent) {}
+
+void T_ToetsWindow::GetWindowClass(TWndClass& AWndClass) {
+  TWindow::GetWindowClass(AWndClass);
+  AWndClass.hIcon = ICO_MAINWIN;
+}
+
+void T_ToetsWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  if (!wacht_ && !getoetst_ && melding_.empty()) wacht_ = BerekeningVan(hoofd_);
+  if (wacht_) VolgNu();
+  Invalidate();
+}
+
+void T_ToetsWindow::CloseWindow() {
+  if (CanClose()) Destroy();
+}
+
+std::optional<T_Getoetst> T_ToetsWindow::ToetsVan(T_Berekening B, T_ToetsInvoerVeld& Veld,
+                                                  std::string& Fout) {
+  const std::variant<T_ToetsVraag, T_ToetsFout> vraag =
+      LeesToetsVraag(H1, AlfaTekst, P1Tekst, VermogenTekst);
+  if (const auto* fout = std::get_if<T_ToetsFout>(&vraag)) {
+    Veld = VeldVan(fout->veld);
+    Fout = fout->melding;
+    return std::nullopt;
+  }
+  Veld = T_ToetsInvoerVeld::Geen;
+  const T_ToetsVraag& v = std::get<T_ToetsVraag>(vraag);
+  return T_Getoetst{B, ::Toets(ModelVan(B), B.k, v, NMaxVan(B))};
+}
+
+T_ToetsInvoerVeld T_ToetsWindow::Toets() {
+  // The relation of the form plays no part.
+  const std::optional<T_Berekening> b = LeesToetsFormulier(hoofd_, HWindow);
+  if (!b) return T_ToetsInvoerVeld::Formulier;
+
+  T_ToetsInvoerVeld veld = T_ToetsInvoerVeld::Geen;
+  std::string fout;
+  std::optional<T_Getoetst> getoetst = ToetsVan(*b, veld, fout);
+  if (!getoetst) {
+    MessageBox(HWindow, fout.c_str(), "fout", mb_IconExclamation);
+    return veld;
+  }
+  getoetst_ = std::move(getoetst);
+  melding_.clear();
+  wacht_.reset();
+  Invalidate();
+  return T_ToetsInvoerVeld::Geen;
+}
+
+void T_ToetsWindow::Volg(const T_Berekening& Berekend) {
+  wacht_ = Berekend;
+  if (HWindow) VolgNu();
+}
+
+void T_ToetsWindow::VolgNu() {
+  T_ToetsInvoerVeld veld = T_ToetsInvoerVeld::Geen;
+  std::string fout;
+  std::optional<T_Getoetst> getoetst = ToetsVan(*wacht_, veld, fout);
+  wacht_.reset();
+  if (getoetst) {
+    getoetst_ = std::move(getoetst);
+    melding_.clear();
+  } else {
+    // The form moved on: the old test no longer belongs to it.
+    getoetst_.reset();
+    melding_ = fout;
+  }
+  Invalidate();
+}
+
+bool T_ToetsWindow::Overnemen(TMessage& Msg) {
+  const T_Steekproefgrootte* s =
+      getoetst_ && getoetst_->uitkomst.steekproef ? &*getoetst_->uitkomst.steekproef : nullptr;
+  if (!s || !s->gehaald) {
+    melding_ = C_GeenSteekproefOvernemen;
+    Invalidate();
+    return false;
+  }
+  const Longint n = s->blijft ? s->blijftVanaf : s->kleinsteN;
+  T_MainDlgBuf& buf = hoofd_.DlgBuf();
+  hoofd_.TransferData(tf_GetData);
+  StoreText(buf.Str_n, FormLongText(n));
+  // The sample size holds for the method it was found with; "Zoek
+  // methode" may choose another one at this n.
+  const T_Berekening& b = getoetst_->berekening;
+  if (buf.Opt_Zoek == bf_Checked && KiesMethode(b.OptOnafh, n, b.Npop, b.p).Meth != b.Meth) {
+    buf.Opt_Zoek = bf_Unchecked;
+    buf.Opt_Meth.Select(b.Meth);
+  }
+  hoofd_.TransferData(tf_SetData);
+  hoofd_.IDBereken(Msg);
+  return true;
+}
+
+std::vector<std::string> T_ToetsWindow::Antwoord() const {
+  std::vector<std::string> lines;
+  if (getoetst_) lines = ToetsTekst(getoetst_->uitkomst);
+  if (!melding_.empty()) lines.push_back(melding_);
+  return lines;
+}

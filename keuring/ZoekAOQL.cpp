@@ -1,0 +1,69 @@
+#include <algorithm>
+
+#include "keuring/Keuring.h"
+
+// AOQ(p) = p Pa(p) (N - n) / N is one hump: p Pa(p) is log-concave for the
+// binomial and Poisson models (Pa is a tail of a beta or gamma
+// distribution). A grid over the part of [0, 1] where Pa is not negligible
+// finds the hump; then golden sections (over p) or a scan of every D
+// between the grid's neighbours (the isolated lot) find its top.
+namespace {
+
+constexpr int C_Raster = 512;
+constexpr Extended C_Gulden = 0.6180339887498948482L;  // (sqrt(5) - 1) / 2
+
+}  // namespace
+
+T_AOQL ZoekAOQL(const T_Partij& L, const T_Plan& Plan) {
+  const auto aoq = [&](Extended p) { return AOQ(L, Plan, p); };
+  // Beyond the p where Pa falls below 1e-12, AOQ is below 1e-12.
+  const T_KwaliteitBij eind = KwaliteitBij(L, Plan, 1e-12L);
+  const Extended pEind = eind.gevonden ? std::min(1.0L, eind.p) : 1.0L;
+
+  T_AOQL R;
+  if (IsGeisoleerdePartij(L.Meth)) {
+    const Longint N = L.Npop;
+    const Longint DEind = eind.gevonden ? *eind.D : N;
+    const Longint stap = std::max<Longint>(1, DEind / C_Raster);
+    const auto bij = [&](Longint D) { return aoq(Extended(D) / Extended(N)); };
+    Longint best = 0;
+    Extended bestWaarde = bij(0);
+    for (Longint D = stap; D <= DEind; D += stap) {
+      const Extended v = bij(D);
+      if (v > bestWaarde) best = D, bestWaarde = v;
+    }
+    const Longint tot = std::min(N, best + stap);
+    for (Longint D = std::max<Longint>(0, best - stap); D <= tot; ++D) {
+      const Extended v = bij(D);
+      if (v > bestWaarde) best = D, bestWaarde = v;
+    }
+    R.AOQL = bestWaarde;
+    R.D = best;
+    R.p = Extended(best) / Extended(N);
+    return R;
+  }
+
+  const Extended stap = pEind / C_Raster;
+  int best = 0;
+  Extended bestWaarde = aoq(0);
+  for (int i = 1; i <= C_Raster; ++i) {
+    const Extended v = aoq(stap * i);
+    if (v > bestWaarde) best = i, bestWaarde = v;
+  }
+  Extended a = stap * std::max(0, best - 1), b = std::min(1.0L, stap * (best + 1));
+  Extended x1 = b - C_Gulden * (b - a), x2 = a + C_Gulden * (b - a);
+  Extended f1 = aoq(x1), f2 = aoq(x2);
+  for (int i = 0; i < 200 && b - a > 1e-15L * b; ++i) {
+    if (f1 < f2) {
+      a = x1, x1 = x2, f1 = f2;
+      x2 = a + C_Gulden * (b - a), f2 = aoq(x2);
+    } else {
+      b = x2, x2 = x1, f2 = f1;
+      x1 = b - C_Gulden * (b - a), f1 = aoq(x1);
+    }
+  }
+  R.p = f1 > f2 ? x1 : x2;
+  R.AOQL = std::max(f1, f2);
+  if (bestWaarde > R.AOQL) R.p = stap * best, R.AOQL = bestWaarde;
+  return R;
+}

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "keuring/Keuring.h"
+#include "tests/grens/GrensReferentie.h"
+
+namespace {
+
+using ref::Hoog;
+
+Hoog RefPa(T_Meth Meth, Longint N, Longint n, Longint c, Extended p) {
+  return ref::Kans(Meth, id_LE, n, c, N, p);
+}
+
+// The smallest plan by a plain scan of every n and c on the 50-digit P.
+std::optional<T_Plan> RefOntwerp(T_Meth Meth, Longint N, const T_Eisen& E, Longint NMax) {
+  for (Longint n = 1; n <= NMax; ++n) {
+    Longint c = 0;
+    while (c <= n && RefPa(Meth, N, n, c, E.AQL) < 1 - Hoog(E.alfa)) ++c;
+    if (c <= n && RefPa(Meth, N, n, c, E.LTPD) <= Hoog(E.beta)) return T_Plan{n, c};
+  }
+  return std::nullopt;
+}
+
+struct Geval {
+  const char* naam;
+  T_Partij L;
+  T_Eisen E;
+  T_Plan plan;  // worked out beforehand; the scan confirms it
+};
+
+// AQL 1 %, alfa 5 %, LTPD 6 %, beta 10 %: the nomogram's n = 89, c = 2
+// accepts at the AQL with only 0.93969; the smallest plans are larger.
+const Geval C_Gevallen[] = {
+    {"binomiaal", {id_BinomiaalFormule, 0}, {0.01L, 0.05L, 0.06L, 0.10L}, {110, 3}},
+    {"poisson", {id_PoissonFormule, 0}, {0.01L, 0.05L, 0.06L, 0.10L}, {112, 3}},
+    // a lot of 50: D = 2 at the AQL, 10 at the LTPD
+    {"hypergeometrisch klein", {id_Hypergeometrisch, 50}, {0.04L, 0.05L, 0.20L, 0.10L}, {22, 2}},
+};
+
+TEST(OntwerpPlan, FindsTheSmallestPlanWhereTheNomogramFails) {
+  const Hoog nomogram = RefPa(id_BinomiaalFormule, 0, 89, 2, 0.01L);
+  EXPECT_LT(nomogram, Hoog(0.95L));
+  EXPECT_NEAR(double(nomogram), 0.9397, 5e-5);
+  for (const Geval& g : C_Gevallen) {
+    SCOPED_TRACE(g.naam);
+    const T_Ontwerp O = OntwerpPlan(g.L, g.E);
+    ASSERT_FALSE(O.geen) << GeenPlanTekst(O);
+    EXPECT_EQ(O.Plan.n, g.plan.n);
+    EXPECT_EQ(O.Plan.c, g.plan.c);
+    const std::optional<T_Plan> r = RefOntwerp(g.L.Meth, g.L.Npop, g.E, g.plan.n);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->n, O.Plan.n);
+    EXPECT_EQ(r->c, O.Plan.c);
+    EXPECT_NEAR(double(O.PaAQL), double(RefPa(g.L.Meth, g.L.Npop, r->n, r->c, g.E.AQL)), 1e-15);
+    EXPECT_NEAR(double(O.PaLTPD), double(RefPa(g.L.Meth, g.L.Npop, r->n, r->c, g.E.LTPD)), 1e-15);
+    EXPECT_GE(O.PaAQL, 1 - g.E.alfa);
+    EXPECT_LE(O.PaLTPD, g.E.beta);
+    EXPECT_EQ(GeenPlanTekst(O), "");
+  }
+}
+
+TEST(OntwerpPlan, SaysWhyThereIsNoPlan) {
+  const struct {
+    const char* naam;
+    T_Partij L;
+    T_Eisen E;
+    T_GeenPlan reden;
+    const char* tekst;
+  } C_Geen[] = {
+      {"AQL = LTPD",
+       {id_BinomiaalFormule, 0},
+       {0.05L, 0.05L, 0.05L, 0.10L},
+       T_GeenPlan::AQLNietKleiner,
+       "geen plan: de AQL is niet kleiner dan de LTPD"},
+      {"AQL > LTPD",
+       {id_Hypergeometrisch, 100},
+       {0.2L, 0.05L, 0.1L, 0.10L},
+       T_GeenPlan::AQLNietKleiner,
+       "geen plan: de AQL is niet kleiner dan de LTPD"},
+      // 20 x 0.01 and 20 x 0.02 both round to D = 0
+      {"zelfde D",
+       {id_Hypergeometrisch, 20},
+       {0.01L, 0.05L, 0.02L, 0.10L},
+       T_GeenPlan::ZelfdeD,
+       "geen plan: bij deze N geven AQL en LTPD hetzelfde aantal defecten in de partij (D = 0)"},
+      // 1 % against 2 % needs far more than a lot of 200
+      {"bereik op",
+       {id_BinomiaalFormule, 200},
+       {0.01L, 0.05L, 0.02L, 0.10L},
+       T_GeenPlan::BereikOp,
+       "geen plan: geen n tot 200 haalt beide risico's"},
+  };
+  for (const auto& g : C_Geen) {
+    SCOPED_TRACE(g.naam);
+    const T_Ontwerp O = OntwerpPlan(g.L, g.E);
+    ASSERT_TRUE(O.geen);
+    EXPECT_EQ(*O.geen, g.reden);
+    EXPECT_EQ(GeenPlanTekst(O), g.tekst);
+  }
+  EXPECT_FALSE(RefOntwerp(id_BinomiaalFormule, 200, {0.01L, 0.05L, 0.02L, 0.10L}, 200));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#include <optional>
+#include <vector>
+
+#include "toets/Toets.h"
+#include "toets/ToetsInhoud.h"
+
+namespace {
+
+using Hoog = boost::multiprecision::cpp_bin_float_50;
+
+// The binomial power of the test at sample size n in 50 digits: the
+// probabilities by the recurrence of the terms, the region by a scan.
+Hoog RefVermogen(Longint n, T_Alternatief H1, const Hoog& p0, const Hoog& p1, const Hoog& alfa) {
+  const auto termen = [n](const Hoog& p) {
+    std::vector<Hoog> t(static_cast<std::size_t>(n) + 1);
+    t[0] = pow(1 - p, n);
+    for (Longint i = 1; i <= n; ++i) t[i] = t[i - 1] * (n - i + 1) / i * p / (1 - p);
+    return t;
+  };
+  const std::vector<Hoog> t0 = termen(p0), t1 = termen(p1);
+  const Hoog staart = H1 == T_Alternatief::Tweezijdig ? alfa / 2 : alfa;
+  Hoog vermogen = 0;
+  if (H1 != T_Alternatief::Rechts) {
+    Hoog s0 = 0, s1 = 0;
+    for (Longint g = 0; g <= n && (s0 += t0[g]) <= staart; ++g) vermogen = (s1 += t1[g]);
+  }
+  if (H1 != T_Alternatief::Links) {
+    Hoog s0 = 0, s1 = 0, rechts = 0;
+    for (Longint g = n; g >= 0 && (s0 += t0[g]) <= staart; --g) rechts = (s1 += t1[g]);
+    vermogen += rechts;
+  }
+  return vermogen;
+}
+
+struct Ontwerp {
+  T_Alternatief H1;
+  Extended p0, p1, alfa, vermogen;
+  Longint NMax;
+};
+
+// Sawtooth cases: the first n that reaches the power is followed by ones
+// that do not.
+const Ontwerp C_Ontwerpen[] = {
+    {T_Alternatief::Rechts, 0.5L, 0.7L, 0.05L, 0.8L, 200},
+    {T_Alternatief::Links, 0.4L, 0.2L, 0.01L, 0.9L, 200},
+    {T_Alternatief::Tweezijdig, 0.5L, 0.65L, 0.05L, 0.7L, 300},
+};
+
+TEST(ZoekSteekproefgrootte, SawtoothAnswersMatchTheReferenceScan) {
+  for (const Ontwerp& o : C_Ontwerpen) {
+    std::optional<Longint> eerste, laatsteNiet;
+    for (Longint n = 1; n <= o.NMax; ++n) {
+      const bool haalt =
+          RefVermogen(n, o.H1, Hoog(o.p0), Hoog(o.p1), Hoog(o.alfa)) >= Hoog(o.vermogen);
+      if (haalt && !eerste) eerste = n;
+      if (!haalt) laatsteNiet = n;
+    }
+    ASSERT_TRUE(eerste && laatsteNiet && *laatsteNiet > *eerste && *laatsteNiet < o.NMax)
+        << "not a sawtooth case";
+    const T_Steekproefgrootte s = ZoekSteekproefgrootte({id_BinomiaalFormule, 1, 0, o.p0}, o.H1,
+                                                        o.alfa, o.p1, o.vermogen, o.NMax);
+    EXPECT_TRUE(s.gehaald);
+    EXPECT_EQ(s.kleinsteN, *eerste);
+    EXPECT_TRUE(s.blijft);
+    EXPECT_EQ(s.blijftVanaf, *laatsteNiet + 1);
+  }
+}
+
+TEST(ZoekSteekproefgrootte, NotReachedAndNeverStaysReached) {
+  // p1 on the wrong side of p0: the power stays below alpha.
+  const T_Steekproefgrootte a = ZoekSteekproefgrootte(
+      {id_BinomiaalFormule, 1, 0, 0.5L}, T_Alternatief::Rechts, 0.05L, 0.4L, 0.5L, 99999);
+  EXPECT_FALSE(a.gehaald);
+  EXPECT_FALSE(a.blijft);
+  // The isolated lot: n ends at N, and there the whole lot is seen.
+  const T_Steekproefgrootte b = ZoekSteekproefgrootte(
+      {id_Hypergeometrisch, 1, 40, 0.5L}, T_Alternatief::Rechts, 0.05L, 0.6L, 0.99L, 40);
+  EXPECT_EQ(b.NMax, 40);
+  EXPECT_TRUE(b.gehaald);
+  EXPECT_LE(b.kleinsteN, 40);
+}
+
+// The block bounds of the search, and the binomial formula's pass over n,
+// against the power of every n, each with its own critical region.
+TEST(ZoekSteekproefgrootte, AgreesWithThePowerOfEveryN) {
+  const T_Model modellen[] = {
+      {id_BinomiaalFormule, 1, 0, 0.1L},    {id_BinomiaalFormule, 1, 0, 0.9L},
+      {id_Hypergeometrisch, 1, 3000, 0.1L}, {id_PoissonFormule, 1, 0, 0.1L},
+      {id_BinomiaalNormaal, 1, 0, 0.1L},    {id_PoissonNormaal, 1, 0, 0.1L}};
+  for (const T_Model& m : modellen) {
+    for (T_Alternatief H1 : {T_Alternatief::Rechts, T_Alternatief::Tweezijdig}) {
+      const Longint NMax = 2000;
+      const Extended V = 0.85L, p1 = m.p + 0.05L, alfa = 0.05L;
+      std::optional<Longint> eerste, laatsteNiet;
+      for (Longint n = 1; n <= NMax; ++n) {
+        T_Model M = m;
+        M.n = n;
+        const T_Beslisregel R = KritiekGebied(H1, M, alfa);
+        M.p = p1;
+        const bool haalt = KansVanRegel(R, M) >= V;
+        if (haalt && !eerste) eerste = n;
+        if (!haalt) laatsteNiet = n;
+      }
+      const T_Steekproefgrootte s = ZoekSteekproefgrootte(m, H1, alfa, p1, V, NMax);
+      SCOPED_TRACE(int(m.Meth));
+      ASSERT_TRUE(eerste);
+      EXPECT_EQ(s.kleinsteN, *eerste);
+      EXPECT_EQ(s.blijftVanaf, laatsteNiet ? *laatsteNiet + 1 : *eerste);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// kvt-calc --bereik a,b run as a program: the range and its tails as the
+// method computes them, in text and CSV, and the messages for a bad range.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/tools/RunProgram.h"
+
+namespace {
+
+struct BereikCase {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  const char* out;
+  const char* err;
+};
+
+// Binomial n = 20, p = 1/2: P(8 <= x <= 12) = 772616 / 2^20. Binomial
+// n = 100, p = 0.3 normally approximated: Phi(5.5 / sqrt 21) - Phi(-5.5 /
+// sqrt 21) = 0.769938 (erfc). From 0 the integral starts at -0.5: n = 10,
+// p = 1/2 gives 0.999496, not P(x <= 10) = Phi(5.5 / sqrt 2.5) = 0.999748.
+const BereikCase kCases[] = {
+    {"Binomial",
+     {"-n", "20", "-k", "10", "-p", "0.5", "--bereik", "8,12"},
+     0,
+     "P(8 ≤ x ≤ 12) = 0.73682\nP(x < 8) + P(x > 12) = 0.26318\n"
+     "methode: Binomiale verdeling, formule\n",
+     ""},
+    {"BinomialCsv",
+     {"-n", "20", "-k", "10", "-p", "0.5", "--bereik=8,12", "--csv"},
+     0,
+     "a,b,P_bereik,P_onder,P_boven,P_buiten,methode\n"
+     "8,12,0.73682,0.13159,0.13159,0.26318,binomiaal-formule\n",
+     ""},
+    {"NormalApproximation",
+     {"-n", "100", "-k", "30", "-p", "0.3", "--methode", "binomiaal-normaal", "--bereik", "25,35"},
+     0,
+     "P(25 ≤ x ≤ 35) = 0.76994\nP(x < 25) + P(x > 35) = 0.23006\n"
+     "methode: Binomiale verdeling, normaal benaderd\n",
+     ""},
+    {"NormalFromZero",
+     {"-n", "10", "-k", "0", "-p", "0.5", "--methode", "binomiaal-normaal", "--bereik", "0,10"},
+     0,
+     "P(0 ≤ x ≤ 10) = 0.99950\nP(x < 0) + P(x > 10) = 0.00050\n"
+     "methode: Binomiale verdeling, normaal benaderd\n",
+     ""},
+    // 2^-20 written so that its digits can be read.
+    {"SingleCount",
+     {"-n", "20", "-p", "0.5", "--bereik", " 20,20"},
+     0,
+     "P(20 ≤ x ≤ 20) = 9.5·10⁻⁷\nP(x < 20) + P(x > 20) = 1.00000\n"
+     "methode: Binomiale verdeling, formule\n",
+     ""},
+    {"AAboveN",
+     {"-n", "20", "-p", "0.5", "--bereik", "21,22"},
+     2,
+     "",
+     "kvt-calc: a ongeldig: a moet een geheel getal tussen 0 en n zijn\n"},
+    {"ANotANumber",
+     {"-n", "20", "-p", "0.5", "--bereik", "x,2"},
+     2,
+     "",
+     "kvt-calc: a ongeldig: a moet een geheel getal tussen 0 en n zijn\n"},
+    {"BBelowA",
+     {"-n", "20", "-p", "0.5", "--bereik", "5,4"},
+     2,
+     "",
+     "kvt-calc: b ongeldig: b moet een geheel getal tussen a en n zijn\n"},
+    {"BTooLong",
+     {"-n", "20", "-p", "0.5", "--bereik", "5,000012"},
+     2,
+     "",
+     "kvt-calc: b ongeldig: b moet een geheel getal tussen a en n zijn\n"},
+    {"BEmpty",
+     {"-n", "20", "-p", "0.5", "--bereik", "5,"},
+     2,
+     "",
+     "kvt-calc: b ongeldig: b moet een geheel getal tussen a en n zijn\n"},
+    // The form's own message comes first.
+    {"BadFormFirst",
+     {"-n", "20", "-p", "2", "--bereik", "5,4"},
+     2,
+     "",
+     "kvt-calc: p ongeldig: p moet tussen 0 en 1 liggen\n"},
+    {"NoComma",
+     {"--bereik", "5"},
+     64,
+     "",
+     "kvt-calc: --bereik neemt a,b: twee aantallen met een komma ertussen\n"
+     "probeer 'kvt-calc --help'\n"},
+    {"WithTabel",
+     {"--bereik", "1,2", "--tabel"},
+     64,
+     "",
+     "kvt-calc: --bereik gaat niet samen met --tabel, --methoden, --alle, --precies, --batch, "
+     "--grafiek of --grens\nprobeer 'kvt-calc --help'\n"},
+};
+
+class KvtCalcBereik : public ::testing::TestWithParam<BereikCase> {};
+
+TEST_P(KvtCalcBereik, Run) {
+  const BereikCase& c = GetParam();
+  const ProgramRun run = RunProgram(KVT_CALC, c.args);
+  EXPECT_EQ(run.Status, c.status);
+  EXPECT_EQ(run.Out, c.out);
+  EXPECT_EQ(run.Err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KvtCalcBereik, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include <cstdio>
+#include <string>
+
+#include "grens/GrensVraag.h"
+#include "toets/ToetsInhoud.h"
+
+namespace {
+
+// Five decimals as the form shows P; a value that would show as 0.0000x
+// with four significant digits instead, so a tiny alpha or P stays legible.
+std::string Getal(Extended v) {
+  char t[48];
+  if (v != 0 && v < 1e-4L)
+    std::snprintf(t, sizeof t, "%.3Le", v);
+  else
+    std::snprintf(t, sizeof t, "%.5Lf", v);
+  return t;
+}
+
+const char* Alternatief(T_Alternatief H1) {
+  switch (H1) {
+    case T_Alternatief::Links: return "H₁: p < p₀ (linkszijdig)";
+    case T_Alternatief::Rechts: return "H₁: p > p₀ (rechtszijdig)";
+    case T_Alternatief::Tweezijdig: return "H₁: p ≠ p₀ (tweezijdig)";
+  }
+  return "";
+}
+
+std::string Steekproef(const T_Steekproefgrootte& S, Extended vermogen) {
+  std::string t = "Gewenst vermogen " + Getal(vermogen) + ": ";
+  const std::string tot = std::to_string(S.NMax);
+  if (!S.gehaald) return t + "niet gehaald voor n tot en met " + tot;
+  t += "kleinste n = " + std::to_string(S.kleinsteN);
+  if (S.blijft) return t + ", blijft gehaald vanaf n = " + std::to_string(S.blijftVanaf);
+  return t + ", blijft niet gehaald tot en met n = " + tot;
+}
+
+}  // namespace
+
+std::vector<std::string> ToetsTekst(const T_ToetsUitkomst& U) {
+  std::vector<std::string> r;
+  const T_ToetsVraag& v = U.vraag;
+  const bool twee = v.H1 == T_Alternatief::Tweezijdig;
+  r.push_back("H₀: p = p₀ = " + Getal(U.onderH0.p) + ", " + Alternatief(v.H1) +
+              ", α = " + Getal(v.alfa));
+  r.push_back(U.gebied.Leeg() ? "Kritiek gebied: leeg, bij deze n kan H₀ niet verworpen worden"
+                              : "Kritiek gebied: " + GebiedTekst(U.gebied));
+  const std::string k = std::to_string(U.k);
+  std::string o = "Overschrijdingskans: P(X " + std::string(U.linkerStaart ? "≤ " : "≥ ") + k +
+                  ") = " + Getal(U.overschrijdingskans);
+  const char* grens = twee ? "½α = " : "α = ";
+  if (U.verwerpen) {
+    o += std::string(" ≤ ") + grens + Getal(U.grens);
+    if (U.overschrijdingskans > U.grens && RaaktAlfa(U.overschrijdingskans, U.grens))
+      o += " (raakt α)";
+  } else {
+    o += std::string(" > ") + grens + Getal(U.grens);
+  }
+  r.push_back(o);
+  if (twee) r.push_back("2 × de kleinste staart: " + Getal(U.tweeKeerKleinsteStaart));
+  r.push_back(U.verwerpen ? "H₀ verwerpen" : "H₀ niet verwerpen");
+  r.push_back("Werkelijke kans op een fout van de eerste soort: " + Getal(U.werkelijkeAlfa));
+  if (U.vermogen) {
+    r.push_back("Onderscheidend vermogen bij p₁ = " + Getal(*v.p1) + ": " + Getal(*U.vermogen) +
+                ", β = " + Getal(*U.beta));
+  }
+  if (U.steekproef) r.push_back(Steekproef(*U.steekproef, *v.vermogen));
+  return r;
+}

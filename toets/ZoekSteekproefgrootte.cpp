@@ -1,0 +1,176 @@
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <optional>
+
+#include "grens/GrensVraag.h"
+#include "toets/Doorloop.h"
+#include "toets/Toets.h"
+#include "toets/Zoeken.h"
+
+// Exact power is a sawtooth in n, so neither answer is a bisection on the
+// power itself. Two facts give bounds over a block A..B of sample sizes:
+// for a fixed count g, P(X <= g) falls and P(X >= g) grows with n under
+// every method (more draws; a larger mean n p of the approximations); so
+// under p0 both sides of the region only grow with n, and under p1 the
+// power of any n in A..B lies between the power of the rule with the
+// region's inner sides at B and A taken at the n that makes each tail
+// smallest or largest. A block whose bound decides is skipped whole; the
+// others are halved until they are short enough to scan n by n, each
+// region searched from the previous one.
+//
+// Where p0 is near 1 the sides move by nearly one count per n, and those
+// bounds are loose over any block longer than a standard deviation. The
+// count without the property, n - X, gives a second pair: for the methods
+// in which P(X >= n - c) falls and P(X <= n - c) grows with n for fixed c
+// (the binomial and hypergeometric sums, both normal approximations; not
+// the Poisson sums), n minus each side only grows with n too, which bounds
+// the power by the sides at the other end of the block shifted by its
+// length. Each bound holds on its own, so the tighter one is taken.
+//
+// The binomial formula and the hypergeometric method take one pass over n
+// instead (Doorloop).
+namespace {
+
+constexpr Longint C_Blok = 32;
+// Slack against the rounding of the bounds' tails.
+constexpr Extended C_Marge = 1e-12L;
+
+class T_Zoeker {
+ public:
+  T_Zoeker(const T_Model& H0, T_Alternatief H1, Extended alfa, Extended p1, Extended V)
+      : H0_(H0), H1_(H1), alfa_(alfa), p1_(p1), V_(V) {}
+
+  bool Haalt(Extended P) const { return P >= V_ || RaaktAlfa(P, V_); }
+
+  // The power at n, each computed once: both searches scan the stretch
+  // where the sawtooth crosses the wanted power.
+  Extended Vermogen(Longint n) {
+    const auto it = vermogens_.find(n);
+    if (it != vermogens_.end()) return it->second;
+    const Extended P = KansVanRegel(RegelVan(H1_, Bij(n, H0_.p), Grenzen(n)), Bij(n, p1_));
+    vermogens_.emplace(n, P);
+    return P;
+  }
+
+  // The greatest power any n in A..B can have, and the least.
+  Extended Hoogstens(Longint A, Longint B) {
+    const T_Grenzen a = Grenzen(A), b = Grenzen(B);
+    Extended links = Links(A, b.links), rechts = Rechts(B, a.rechts, B);
+    if (Gespiegeld()) {
+      const Longint d = B - A;
+      links = std::min(links, Links(B, a.links + d));
+      rechts = std::min(rechts, Rechts(A, b.rechts - d, B));
+    }
+    return links + rechts;
+  }
+  Extended Minstens(Longint A, Longint B) {
+    const T_Grenzen a = Grenzen(A), b = Grenzen(B);
+    Extended links = Links(B, a.links), rechts = Rechts(A, b.rechts, A);
+    if (Gespiegeld()) {
+      // a side present at A stays present up to B
+      const Longint d = B - A;
+      if (a.links >= 0 && b.links - d >= 0) links = std::max(links, Links(A, b.links - d));
+      if (a.rechts <= A) rechts = std::max(rechts, Rechts(B, a.rechts + d, B));
+    }
+    return links + rechts;
+  }
+
+  // The smallest n in A..B that reaches the power.
+  std::optional<Longint> Eerste(Longint A, Longint B) {
+    if (B - A < C_Blok) {
+      for (Longint n = A; n <= B; ++n)
+        if (Haalt(Vermogen(n))) return n;
+      return std::nullopt;
+    }
+    if (Hoogstens(A, B) < V_ - C_Marge) return std::nullopt;
+    const Longint m = A + (B - A) / 2;
+    if (const auto r = Eerste(A, m)) return r;
+    return Eerste(m + 1, B);
+  }
+
+  // The largest n in A..B that does not reach it.
+  std::optional<Longint> LaatsteNiet(Longint A, Longint B) {
+    if (B - A < C_Blok) {
+      std::optional<Longint> r;
+      for (Longint n = A; n <= B; ++n)
+        if (!Haalt(Vermogen(n))) r = n;
+      return r;
+    }
+    if (Minstens(A, B) >= V_ + C_Marge) return std::nullopt;
+    const Longint m = A + (B - A) / 2;
+    if (const auto r = LaatsteNiet(m + 1, B)) return r;
+    return LaatsteNiet(A, m);
+  }
+
+  // The region's sides at n, searched from those of the nearest smaller n
+  // already known.
+  T_Grenzen Grenzen(Longint n) {
+    const auto it = grenzen_.find(n);
+    if (it != grenzen_.end()) return it->second;
+    T_Grenzen start{-1, 0};
+    const auto na = grenzen_.lower_bound(n);
+    if (na != grenzen_.begin()) start = std::prev(na)->second;
+    const T_Grenzen g = ZoekGrenzen(H1_, Bij(n, H0_.p), alfa_, start);
+    grenzen_.emplace(n, g);
+    return g;
+  }
+
+ private:
+  // The bounds by the count without the property hold for this method.
+  bool Gespiegeld() const { return H0_.Meth != id_PoissonFormule; }
+
+  T_Model Bij(Longint n, Extended p) const {
+    T_Model M = H0_;
+    M.n = n;
+    M.p = p;
+    return M;
+  }
+
+  // P(X <= a | p1) at n, 0 without a left side.
+  Extended Links(Longint n, Longint a) const {
+    return H1_ != T_Alternatief::Rechts && a >= 0 ? KansLinks(Bij(n, p1_), a) : 0.0L;
+  }
+  // P(X >= b | p1) at n; 0 when b lies beyond Tot, where a side may be
+  // absent.
+  Extended Rechts(Longint n, Longint b, Longint Tot) const {
+    return H1_ != T_Alternatief::Links && b <= Tot ? KansRechts(Bij(n, p1_), b) : 0.0L;
+  }
+
+  T_Model H0_;
+  T_Alternatief H1_;
+  Extended alfa_, p1_, V_;
+  std::map<Longint, T_Grenzen> grenzen_;
+  std::map<Longint, Extended> vermogens_;
+};
+
+}  // namespace
+
+T_Steekproefgrootte ZoekSteekproefgrootte(const T_Model& OnderH0, T_Alternatief H1, Extended alfa,
+                                          Extended p1, Extended vermogen, Longint NMax) {
+  T_Steekproefgrootte S;
+  S.NMax = NMax;
+  if (NMax < 1) return S;
+  T_Zoeker z(OnderH0, H1, alfa, p1, vermogen);
+  {
+    const std::optional<T_Doorloop> d = Doorloop(
+        OnderH0, H1, alfa, p1, vermogen, NMax, [&z](Longint n) { return z.Grenzen(n); },
+        [&z](Longint n) { return z.Vermogen(n); }, [&z](Extended P) { return z.Haalt(P); });
+    if (d) {
+      if (!d->gehaald) return S;
+      S.gehaald = true;
+      S.kleinsteN = d->kleinsteN;
+      S.blijft = !d->laatsteNiet || *d->laatsteNiet < NMax;
+      if (S.blijft) S.blijftVanaf = d->laatsteNiet ? *d->laatsteNiet + 1 : d->kleinsteN;
+      return S;
+    }
+  }
+  const std::optional<Longint> eerste = z.Eerste(1, NMax);
+  if (!eerste) return S;
+  S.gehaald = true;
+  S.kleinsteN = *eerste;
+  const std::optional<Longint> niet = z.LaatsteNiet(*eerste, NMax);
+  S.blijft = !niet || *niet < NMax;
+  if (S.blijft) S.blijftVanaf = niet ? *niet + 1 : *eerste;
+  return S;
+}
