@@ -9,14 +9,14 @@ namespace {
 // A probability with five decimals, as the form shows P.
 std::string Kans(Extended v) {
   char t[48];
-  std::snprintf(t, sizeof t, "%.5Lf", v);
+  std::snprintf(t, sizeof t, "%.5Lf", static_cast<long double>(v));
   return t;
 }
 
 // A quality or an AOQ to six significant digits.
 std::string Kwaliteit(Extended v) {
   char t[48];
-  std::snprintf(t, sizeof t, "%.6Lg", v);
+  std::snprintf(t, sizeof t, "%.6Lg", static_cast<long double>(v));
   return t;
 }
 

@@ -5,7 +5,7 @@
 Extended PMaxVan(const T_Partij& L, const T_Plan& Plan) {
   const T_KwaliteitBij K = KwaliteitBij(L, Plan, 0.01L);
   if (!K.gevonden || K.p <= 0) return 1.0L;
-  return std::min(1.0L, K.p * 1.1L);
+  return std::min<Extended>(1.0L, K.p * 1.1L);
 }
 
 std::vector<T_KrommePunt> Krommen(const T_Partij& L, const T_Plan& Plan, Extended PMax,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/ExtendedMath.h"
 #include "methods/KansMet.h"
 #include "methods/MethodeParameters.h"
 
@@ -26,7 +27,7 @@ namespace {
 constexpr Longint C_Opnieuw = 512;
 constexpr Extended C_Dicht = 1e-9L;
 
-bool Dicht(Extended P, Extended Doel) { return std::fabs(P - Doel) <= C_Dicht * Doel; }
+bool Dicht(Extended P, Extended Doel) { return ext::fabs(P - Doel) <= C_Dicht * Doel; }
 
 // The ratios of one distribution's terms.
 struct T_Verdeling {

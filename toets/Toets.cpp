@@ -25,7 +25,7 @@ T_ToetsUitkomst Toets(const T_Model& OnderH0, Longint k, const T_ToetsVraag& Vra
       const Extended rechts = KansRechts(OnderH0, k);
       U.linkerStaart = links <= rechts;
       U.overschrijdingskans = std::min(links, rechts);
-      U.tweeKeerKleinsteStaart = std::min(1.0L, 2 * U.overschrijdingskans);
+      U.tweeKeerKleinsteStaart = std::min<Extended>(1.0L, 2 * U.overschrijdingskans);
       U.grens = Vraag.alfa / 2;
       break;
     }

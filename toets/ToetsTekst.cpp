@@ -11,9 +11,9 @@ namespace {
 std::string Getal(Extended v) {
   char t[48];
   if (v != 0 && v < 1e-4L)
-    std::snprintf(t, sizeof t, "%.3Le", v);
+    std::snprintf(t, sizeof t, "%.3Le", static_cast<long double>(v));
   else
-    std::snprintf(t, sizeof t, "%.5Lf", v);
+    std::snprintf(t, sizeof t, "%.5Lf", static_cast<long double>(v));
   return t;
 }
 

@@ -56,7 +56,8 @@ T_XBereik StartBereik(const T_Inhoud& I) {
 
 T_XBereik Zoom(const T_Inhoud& I, T_XBereik Nu, Extended Factor, Extended Midden) {
   const T_XBereik full = VolledigBereik(I);
-  const Extended width = std::clamp((Nu.tot - Nu.van) * Factor, 2.0L, full.tot - full.van);
+  const Extended width =
+      std::clamp<Extended>((Nu.tot - Nu.van) * Factor, 2.0L, full.tot - full.van);
   Midden = std::clamp(Midden, Nu.van, Nu.tot);
   const Extended part = Nu.tot > Nu.van ? (Midden - Nu.van) / (Nu.tot - Nu.van) : 0.5L;
   Extended van = Midden - part * width;
@@ -117,7 +118,8 @@ T_Inhoud GrafiekInhoud(const T_Inhoud& Basis, const T_GrafiekOpties& O) {
 
   c.hoogste = 0;
   for (Extended s : c.staven) c.hoogste = std::max(c.hoogste, s);
-  for (const T_Punt& pt : c.kromme.punten) c.hoogste = std::max(c.hoogste, std::min(pt.y, 1.0L));
+  for (const T_Punt& pt : c.kromme.punten)
+    c.hoogste = std::max(c.hoogste, std::min<Extended>(pt.y, 1.0L));
 
   c.pijl.reset();
   if (B.k < x.van || B.k > x.tot)

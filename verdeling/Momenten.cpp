@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/ExtendedMath.h"
 #include "methods/MethodeParameters.h"
 #include "verdeling/GetalTekst.h"
 
@@ -34,7 +35,7 @@ T_Momenten Momenten(const T_Berekening& B, const T_Verdeling& V) {
       m.variantie = V.n * V.p * (1 - V.p);
       break;
   }
-  m.sigma = std::sqrt(m.variantie);
+  m.sigma = ext::sqrt(m.variantie);
   return m;
 }
 
