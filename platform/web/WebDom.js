@@ -241,6 +241,17 @@ var KVT = {
     var root = doc.documentElement;
     if (root.nodeName === 'svg') {
       root.setAttribute('role', 'img');
+      // The ids of a document (its clip paths) are unique only in it: inline
+      // beside other drawings they get the drawing's own prefix.
+      if (!body.kvtPrefix) body.kvtPrefix = 'kvt-teken' + (KVT.drawings = (KVT.drawings || 0) + 1) + '-';
+      var prefix = body.kvtPrefix;
+      [root].concat(Array.from(root.querySelectorAll('*'))).forEach(function (e) {
+        Array.from(e.attributes).forEach(function (a) {
+          if (a.name === 'id') a.value = prefix + a.value;
+          else if (a.value.indexOf('url(#') >= 0) a.value = a.value.replace(/url\(#/g, 'url(#' + prefix);
+          else if ((a.name === 'href' || a.name === 'xlink:href') && a.value.charAt(0) === '#') a.value = '#' + prefix + a.value.slice(1);
+        });
+      });
       body.replaceChildren(document.importNode(root, true));
     }
     if (body.kvtObserver) return;
@@ -333,6 +344,8 @@ var KVT = {
     var p = KVT.el(parent);
     var e, wrap = null;
     var command = function (code) { KVT.push([wh, 1, id, h, code]); };
+    // A button's, option's or label's text without its mnemonic sign.
+    if (kind !== 0 && kind !== 8) text = KVT.plain(text);
     switch (kind) {
       case 0:
         e = document.createElement('input');
