@@ -72,7 +72,8 @@ class TToetsPagina final : public TWebWindowContent {
     krommen_.clear();
     std::optional<T_ToetsMethodenTabel> methoden;
     if (const auto& getoetst = object_->Getoetst()) {
-      inhoud_ = ToetsGrafiekInhoud(getoetst->berekening, getoetst->uitkomst);
+      // The page shows the chart only, not the table behind it.
+      inhoud_ = ToetsGrafiekInhoud(getoetst->berekening, getoetst->uitkomst, false);
       krommen_ = VermogenGrafieken(getoetst->uitkomst, C_VermogenPunten);
       methoden = ToetsMethodenTabel(getoetst->berekening, getoetst->uitkomst.vraag);
     }
