@@ -10,6 +10,7 @@ bool T_MainWindow::DispatchMsg(unsigned MsgNumber, TMessage& Msg) {
     case cm_First + cm_HelpHandleiding: CMHelpHandleiding(Msg); return true;
     case cm_First + cm_VerdelingGrens: CMVerdelingGrens(Msg); return true;
     case cm_First + cm_HypotheseToetsen: CMHypotheseToetsen(Msg); return true;
+    case cm_First + cm_Betrouwbaarheidsinterval: CMBetrouwbaarheidsinterval(Msg); return true;
     case cm_First + cm_Steekproefplan: CMSteekproefplan(Msg); return true;
     case id_First + id_Bereken: IDBereken(Msg); return true;
     default: return TDlgWindow::DispatchMsg(MsgNumber, Msg);

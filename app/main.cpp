@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/T_Application.h"
 #include "gui/HandleidingVenster.h"
+#include "gui/IntervalVenster.h"
 #include "gui/StartupMessages.h"
 #include "gui/SteekproefplanVenster.h"
 #include "gui/ToetsVenster.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
   RegisterVerdelingVenster();
   RegisterToetsVenster();
   RegisterHandleidingVenster();
+  RegisterIntervalVenster();
   RegisterSteekproefplanVenster();
   G_Application.Init("KVT");
   G_Application.Run();

@@ -32,6 +32,6 @@ constexpr Extended80 abs(Extended80 X) { return fabs(X); }
 
 // The value as the native long double writes it (Boost.Math's messages).
 std::ostream& operator<<(std::ostream& Out, Extended80 X);
-// A value read as a long double and rounded to 64 bits (Boost.Math reads
-// its constants this way under some C++ libraries).
+// A value read as a long double and rounded to 64 bits. Boost.Math's
+// lexical_cast of its constants asks for it under libc++.
 std::istream& operator>>(std::istream& In, Extended80& X);

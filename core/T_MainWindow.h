@@ -9,6 +9,7 @@
 #include "platform/TMessage.h"
 
 struct T_MainDlgBuf;
+class T_IntervalWindow;
 class T_SteekproefplanWindow;
 class T_ToetsWindow;
 class T_VerdelingWindow;
@@ -34,6 +35,8 @@ class T_MainWindow : public TDlgWindow {
   T_VerdelingWindow* Verdeling = nullptr;
   // The "Toetsen" window's object, made and kept the same way.
   T_ToetsWindow* Toetsen = nullptr;
+  // The "Betrouwbaarheidsinterval" window's object, likewise.
+  T_IntervalWindow* Interval = nullptr;
   // The "Steekproefplan" window's object, made and kept the same way.
   T_SteekproefplanWindow* Steekproefplan = nullptr;
 
@@ -63,6 +66,7 @@ class T_MainWindow : public TDlgWindow {
   void CMVerdelingGrafiek(TMessage& Msg);
   void CMVerdelingGrens(TMessage& Msg);
   void CMHypotheseToetsen(TMessage& Msg);
+  void CMBetrouwbaarheidsinterval(TMessage& Msg);
   void CMSteekproefplan(TMessage& Msg);
   void IDBereken(TMessage& Msg);
   // The computation after a valid reading of the form: the chosen or the

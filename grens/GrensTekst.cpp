@@ -29,10 +29,9 @@ std::string Raakt(const T_GrensVraag& Vraag, Extended P) {
   return RaaktAlfa(P, Vraag.alfa) ? " (raakt α)" : "";
 }
 
-std::string AlfaTekst(const T_GrensVraag& Vraag) {
-  const std::string_view getypt = ZonderBlanco(Vraag.AlfaTekst);
-  return getypt.empty() ? KansTekst(Vraag.alfa) : std::string(getypt);
-}
+// alpha as the form writes a probability (".05" as "0.05000"), with its
+// digits where five decimals would show zeros ("1.0·10⁻⁸").
+std::string AlfaTekst(const T_GrensVraag& Vraag) { return LeesbareKans(Vraag.alfa); }
 
 std::string Teken(const T_GrensVraag& Vraag) {
   return Vraag.Voorwaarde == T_Voorwaarde::KleinerGelijk ? "≤" : "≥";

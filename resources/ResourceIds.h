@@ -39,4 +39,5 @@ inline constexpr int cm_HelpHandleiding = 112;  // also F1 in every window
 inline constexpr int cm_VerdelingGrafiek = 120;
 inline constexpr int cm_VerdelingGrens = 121;
 inline constexpr int cm_HypotheseToetsen = 122;
+inline constexpr int cm_Betrouwbaarheidsinterval = 124;
 inline constexpr int cm_Steekproefplan = 130;

@@ -1,9 +1,9 @@
 #include "toets/Doorloop.h"
+#include "base/ExtendedMath.h"
 
 #include <cmath>
 #include <optional>
 
-#include "base/ExtendedMath.h"
 #include "methods/KansMet.h"
 #include "methods/MethodeParameters.h"
 

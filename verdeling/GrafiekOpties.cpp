@@ -58,10 +58,10 @@ T_XBereik Zoom(const T_Inhoud& I, T_XBereik Nu, Extended Factor, Extended Midden
   const T_XBereik full = VolledigBereik(I);
   const Extended width =
       std::clamp<Extended>((Nu.tot - Nu.van) * Factor, 2.0L, full.tot - full.van);
-  Midden = std::clamp(Midden, Nu.van, Nu.tot);
+  Midden = std::clamp<Extended>(Midden, Nu.van, Nu.tot);
   const Extended part = Nu.tot > Nu.van ? (Midden - Nu.van) / (Nu.tot - Nu.van) : 0.5L;
   Extended van = Midden - part * width;
-  van = std::clamp(van, full.van, full.tot - width);
+  van = std::clamp<Extended>(van, full.van, full.tot - width);
   return {van, van + width};
 }
 

@@ -1,8 +1,8 @@
 #include "verdeling/Momenten.h"
+#include "base/ExtendedMath.h"
 
 #include <cmath>
 
-#include "base/ExtendedMath.h"
 #include "methods/MethodeParameters.h"
 #include "verdeling/GetalTekst.h"
 

@@ -37,6 +37,13 @@ var KVT = {
   lines: function (t) { return t.replace(/\r\n/g, '\n').replace(/\r/g, '\n'); },
   // A menu text without its mnemonic sign.
   plain: function (t) { return t.replace(/&(.)/g, '$1'); },
+  // A control's text without its mnemonic sign; the marked letter becomes
+  // the element's access key (Alt+letter in the browser).
+  caption: function (e, t) {
+    var m = /&([^&])/.exec(t);
+    if (m) e.accessKey = m[1].toLowerCase();
+    return KVT.plain(t);
+  },
   name: function (h) { return 'kvt-' + h; },
 
   window: function (h, caption, modal, closable) {
@@ -344,8 +351,6 @@ var KVT = {
     var p = KVT.el(parent);
     var e, wrap = null;
     var command = function (code) { KVT.push([wh, 1, id, h, code]); };
-    // A button's, option's or label's text without its mnemonic sign.
-    if (kind !== 0 && kind !== 8) text = KVT.plain(text);
     switch (kind) {
       case 0:
         e = document.createElement('input');
@@ -365,7 +370,7 @@ var KVT = {
         if (kind === 2) e.name = KVT.name(group);
         wrap.appendChild(e);
         var span = document.createElement('span');
-        span.textContent = text;
+        span.textContent = KVT.caption(e, text);
         wrap.appendChild(span);
         e.kvtText = span;
         e.addEventListener('click', function () { command(0); });
@@ -373,14 +378,14 @@ var KVT = {
       case 4:
         e = document.createElement('button');
         e.type = 'button';
-        e.textContent = text;
+        e.textContent = KVT.caption(e, text);
         if (flags & 1) e.className = 'kvt-default';
         e.addEventListener('click', function () { command(0); });
         break;
       case 7:
         e = document.createElement('label');
         e.htmlFor = KVT.name(labelFor);
-        e.textContent = text;
+        e.textContent = KVT.caption(e, text);
         break;
       case 8:
         e = document.createElement('output');

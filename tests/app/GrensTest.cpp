@@ -153,7 +153,7 @@ TEST_F(GrensTest, AnswerThenOvernemenFillsTheFormAndComputes) {
   Open(false, [&](const GrensDialoog& d) {
     d.Click(id_Zoeken);
     EXPECT_EQ(d.Antwoord(),
-              "k = 15: P(x >= 15) = 0.02069 ≤ 0.05; bij k = 14: P(x >= 14) = 0.05766\n"
+              "k = 15: P(x >= 15) = 0.02069 ≤ 0.05000; bij k = 14: P(x >= 14) = 0.05766\n"
               "methode: Binomiale verdeling, formule");
     // Searching leaves the main form and its record alone.
     EXPECT_EQ(Text(id_k), "0");
@@ -179,7 +179,7 @@ TEST_F(GrensTest, UnknownNWithZoekMethodeTakesTheExactMethodOver) {
     d.Click(id_GroterGelijk);
     d.TypAlfa("0.99");
     QTest::keyClick(d.Alfa(), Qt::Key_Return);
-    EXPECT_TRUE(d.Antwoord().startsWith("n = 459: P(x >= 1) = 0.99008 ≥ 0.99; bij n = 458:"))
+    EXPECT_TRUE(d.Antwoord().startsWith("n = 459: P(x >= 1) = 0.99008 ≥ 0.99000; bij n = 458:"))
         << d.Antwoord().toStdString();
     EXPECT_EQ(d.Label(id_GrensGegevens), "bij k = 1, p = 0.01000");
     // "Zoek methode" goes off: the dialog stays and says so, no box.
@@ -271,7 +271,7 @@ TEST_F(GrensTest, AFailedSearchClearsTheAnswerAndOvernemenSaysSo) {
       d.Click(id_GroterGelijk);
       d.TypAlfa(".9");
       d.Click(id_Zoeken);
-      EXPECT_TRUE(d.Antwoord().startsWith("n = 4: P(x >= 1) = 0.93750 ≥ .9;"))
+      EXPECT_TRUE(d.Antwoord().startsWith("n = 4: P(x >= 1) = 0.93750 ≥ 0.90000;"))
           << d.Antwoord().toStdString();
       f.maak(d);
       ExpectBox(f.melding, d.dialog);

@@ -90,9 +90,10 @@ TEST_F(MainWindowTest, MissingExplanationIsReportedAndTheFormStays) {
   EXPECT_EQ(boxes.Shown[0].Text, "Error code = -1. Continue?");
   EXPECT_FALSE(Closed());
   EXPECT_EQ(Text(id_n), "7");
-  // The controls and the objects of the "Verdeling", "Toetsen" and
-  // "Steekproefplan" windows: the dialog object is gone.
-  EXPECT_EQ(G_Application.MainWindow->Children().size(), 20u);
+  // The controls and the objects of the "Verdeling", "Toetsen",
+  // "Steekproefplan" and "Betrouwbaarheidsinterval" windows: the dialog
+  // object is gone.
+  EXPECT_EQ(G_Application.MainWindow->Children().size(), 21u);
 }
 
 TEST_F(MainWindowTest, MissingExplanationAnsweredNoEndsTheProgram) {

@@ -32,9 +32,9 @@ class TransferWalk : public FormFixture {
  protected:
   void SetUp() override {
     FormFixture::SetUp();
-    // The controls, then the objects of the "Verdeling", "Toetsen" and
-    // "Steekproefplan" windows.
-    ASSERT_EQ(w.Children().size(), peers.size() + 3);
+    // The controls, then the objects of the "Verdeling", "Toetsen",
+    // "Steekproefplan" and "Betrouwbaarheidsinterval" windows.
+    ASSERT_EQ(w.Children().size(), peers.size() + 4);
     for (std::size_t i = 0; i < peers.size(); ++i) {
       auto* control = dynamic_cast<TControl*>(w.Children()[i]);
       ASSERT_NE(control, nullptr);

@@ -78,8 +78,10 @@ CsvRow ReadOne(const std::string& Text) {
   return row;
 }
 
+// The test's and the interval's columns, which do not go with the boundary's.
 bool IsToetsColumn(std::string_view Name) {
-  return Name == "toets" || Name == "p1" || Name == "vermogen";
+  return Name == "toets" || Name == "p1" || Name == "vermogen" || Name == "betrouwbaarheid" ||
+         Name == "zijde";
 }
 bool IsGrensColumn(std::string_view Name) { return Name == "grens" || Name == "voorwaarde"; }
 bool IsPlanColumn(std::string_view Name) {
@@ -91,7 +93,7 @@ enum class Extra { Grens, Toets, Plan };
 
 // The header with every column in the order of the column table, with
 // the separator and as many empty names after them as given: the form's
-// and the boundary's columns, or the test's or the plan's instead, as a
+// and the boundary's columns, or the test's and the interval's or the plan's instead, as a
 // file has one of them.
 BatchLayout MakeAllColumns(char Separator, std::size_t EmptyNames, Extra Met = Extra::Grens) {
   std::vector<std::string> names;
@@ -208,7 +210,7 @@ void CheckToetsRow(const CsvRow& Row) {
   AppendBatchRow(Row, layout, out);
   const CsvRow back = ReadOne(out);
   const std::size_t inputs = layout.Columns.size();
-  FUZZ_CHECK(!back.Malformed && back.Cells.size() == inputs + 11, "output '%s'", out.c_str());
+  FUZZ_CHECK(!back.Malformed && back.Cells.size() == inputs + 13, "output '%s'", out.c_str());
   std::size_t toets = inputs;
   for (std::size_t i = 0; i < inputs; ++i) {
     const std::string in = i < Row.Cells.size() ? Row.Cells[i] : "";
@@ -216,6 +218,17 @@ void CheckToetsRow(const CsvRow& Row) {
     if (std::string_view(layout.Columns[i]->Name) == "toets") toets = i;
   }
   const std::string& fout = back.Cells[inputs + 3];
+  // The interval's bounds of the form's method: in order, at least 0.
+  const std::string &lo = back.Cells[inputs + 11], &hi = back.Cells[inputs + 12];
+  if (!fout.empty()) {
+    FUZZ_CHECK(lo.empty() && hi.empty(), "output '%s'", out.c_str());
+  } else {
+    char *endLo = nullptr, *endHi = nullptr;
+    const long double l = std::strtold(lo.c_str(), &endLo), h = std::strtold(hi.c_str(), &endHi);
+    FUZZ_CHECK((lo.empty() && hi.empty()) || (!lo.empty() && !hi.empty() && *endLo == 0 &&
+                                              *endHi == 0 && 0 <= l && l <= h && std::isfinite(h)),
+               "output '%s': bounds '%s' '%s'", out.c_str(), lo.c_str(), hi.c_str());
+  }
   const bool asked = toets < Row.Cells.size() && !Row.Cells[toets].empty();
   for (std::size_t i = inputs + 4; i < inputs + 11; ++i)
     if (!fout.empty() || !asked)

@@ -13,6 +13,8 @@
 // document without NaN or infinity, or the form's message. With --toets
 // the test ends with status 0 and its text or CSV without NAN or INF, or
 // with status 2 and the message for alpha, p1, the power or the bad field.
+// With --interval the same, or "betrouwbaarheid ongeldig"; its CSV rows have
+// their bounds in order, in 0..1 (the lot's M at least 0).
 // --bereik a,b ends with status 0 and its P without NAN or INF, or with
 // status 2 and the form's or the range's message.
 // With --plan or --ontwerp: status 0 and text or CSV without NAN or INF
@@ -77,8 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       "kvt-calc: N ongeldig: N moet een geheel getal tussen n en 2147483647 zijn\n",
       "kvt-calc: α ongeldig: α moet tussen 0 en 1 liggen\n"};
   if (opts.GrafiekGegeven) {
-    static const std::set<std::string> chartMessages = {
-        "n ongeldig\n", "k ongeldig\n", "p ongeldig\n", "N ongeldig\n", "α ongeldig\n"};
     // The value after one of the --grafiek given (the last one counts).
     bool taken = false;
     for (std::size_t i = 1; i < args.size(); ++i)
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     std::ostringstream err;
     const std::optional<std::string> svg = GrafiekVoorFormulier(opts.Input, err);
     if (!svg) {
-      FUZZ_CHECK(chartMessages.count(err.str()), "no chart with '%s'", err.str().c_str());
+      FUZZ_CHECK(messages.count(err.str()), "no chart with '%s'", err.str().c_str());
       return 0;
     }
     FUZZ_CHECK(err.str().empty() && svg->rfind("<?xml", 0) == 0 &&
@@ -102,6 +102,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   std::istringstream in;
   std::ostringstream out, err;
   const int status = RunOptions(opts, in, out, err);
+  if (opts.Interval.Gevraagd) {
+    const std::string o = out.str();
+    if (status == 2) {
+      FUZZ_CHECK(o.empty() && (messages.count(err.str()) ||
+                               err.str() == "kvt-calc: betrouwbaarheid ongeldig\n"),
+                 "status 2 with '%s' and '%s'", o.c_str(), err.str().c_str());
+      return 0;
+    }
+    FUZZ_CHECK(status == 0 && err.str().empty() && !o.empty() &&
+                   o.find("NAN") == std::string::npos && o.find("INF") == std::string::npos &&
+                   o.find("nan") == std::string::npos && o.find("inf") == std::string::npos,
+               "status %d, '%s', '%s'", status, o.c_str(), err.str().c_str());
+    if (!opts.Csv) return 0;
+    // Each row's bounds in order, in 0..1 (the lot's M in 0..N).
+    std::istringstream rows(o);
+    std::string row;
+    std::getline(rows, row);
+    FUZZ_CHECK(row == "interval,ondergrens,bovengrens,breedte", "header '%s'", row.c_str());
+    while (std::getline(rows, row)) {
+      const std::size_t a = row.find(','), b = row.find(',', a + 1), c = row.find(',', b + 1);
+      FUZZ_CHECK(c != std::string::npos, "row '%s'", row.c_str());
+      const long double lo = std::stold(row.substr(a + 1, b - a - 1));
+      const long double hi = std::stold(row.substr(b + 1, c - b - 1));
+      const bool lot = row.rfind("hypergeometrisch,", 0) == 0;
+      FUZZ_CHECK(0 <= lo && lo <= hi && (lot || hi <= 1), "row '%s'", row.c_str());
+    }
+    return 0;
+  }
   if (opts.Plan.Gegeven()) {
     const std::string o = out.str(), e = err.str();
     static const char* const planMessages[] = {"N", "n", "c", "p", "Pa", "AQL", "α", "LTPD", "β"};

@@ -146,13 +146,13 @@ INSTANTIATE_TEST_SUITE_P(Tabel, BekendTest, ::testing::ValuesIn(kBekend),
 
 TEST(ZoekGrensTest, AnswerInWordsWithBothProbabilitiesAndTheMethod) {
   EXPECT_EQ(Grens({BF, false, true, 20, 0, 0, 0.5L, K, id_GE, LE, "0.05"}).Zoek().Tekst,
-            "k = 15: P(x >= 15) = 0.02069 ≤ 0.05; bij k = 14: P(x >= 14) = 0.05766\n"
+            "k = 15: P(x >= 15) = 0.02069 ≤ 0.05000; bij k = 14: P(x >= 14) = 0.05766\n"
             "methode: Binomiale verdeling, formule");
   EXPECT_EQ(Grens({BF, false, true, 0, 1, 0, 0.01L, N, id_GE, GE, ".99"}).Zoek().Tekst,
-            "n = 459: P(x >= 1) = 0.99008 ≥ .99; bij n = 458: P(x >= 1) = 0.98998\n"
+            "n = 459: P(x >= 1) = 0.99008 ≥ 0.99000; bij n = 458: P(x >= 1) = 0.98998\n"
             "methode: Binomiale verdeling, formule");
   EXPECT_EQ(Grens({BN, true, false, 0, 1, 100, 0.1L, N, id_GE, GE, "0.95"}).Zoek().Tekst,
-            "n = 25: P(x >= 1) = 0.95211 ≥ 0.95; bij n = 24: P(x >= 1) = 0.94486\n"
+            "n = 25: P(x >= 1) = 0.95211 ≥ 0.95000; bij n = 24: P(x >= 1) = 0.94486\n"
             "methode: Hypergeometrische verdeling (de exacte verdeling van Zoek methode)");
 }
 
@@ -162,7 +162,7 @@ TEST(ZoekGrensTest, NoValueInTheRangeReportsItsEnd) {
   T_GrensAntwoord a = Grens({PF, false, true, 50, 0, 0, 0.04L, K, id_LE, LE, "0.05"}).Zoek();
   EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde);
   EXPECT_EQ(a.Waarde, 0);
-  EXPECT_EQ(a.Tekst, "geen k in 0..50 met P ≤ 0.05; bij k = 0: P(x <= 0) = 0.13534\n"
+  EXPECT_EQ(a.Tekst, "geen k in 0..50 met P ≤ 0.05000; bij k = 0: P(x <= 0) = 0.13534\n"
                      "methode: Poisson verdeling, formule");
   // p = 0: nothing is ever found, up to the largest n.
   a = Grens({BF, false, true, 0, 1, 0, 0.0L, N, id_GE, GE, "0.5"}).Zoek();
@@ -172,7 +172,7 @@ TEST(ZoekGrensTest, NoValueInTheRangeReportsItsEnd) {
   a = Grens({HG, false, false, 0, 1, 50, 0.001L, N, id_GE, GE, "0.5"}).Zoek();
   EXPECT_EQ(a.Uitkomst, T_GrensUitkomst::GeenWaarde);
   EXPECT_EQ(a.Waarde, 50);
-  EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find(';')), "geen n in 1..50 met P ≥ 0.5");
+  EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find(';')), "geen n in 1..50 met P ≥ 0.50000");
 }
 
 TEST(ZoekGrensTest, AlphaZeroAndOne) {
@@ -193,7 +193,7 @@ TEST(ZoekGrensTest, AlphaZeroAndOne) {
   EXPECT_EQ(a.Waarde, 0);
   EXPECT_FALSE(a.HeeftBuur);
   EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find('\n')),
-            "k = 0: P(x <= 0) = 1.00000 ≥ 1 (raakt α); k = 0 is de kleinste waarde in 0..20");
+            "k = 0: P(x <= 0) = 1.00000 ≥ 1.00000 (raakt α); k = 0 is de kleinste waarde in 0..20");
 }
 
 TEST(ZoekGrensTest, TouchingAlpha) {
@@ -202,12 +202,12 @@ TEST(ZoekGrensTest, TouchingAlpha) {
   EXPECT_EQ(a.Waarde, 2);
   EXPECT_EQ(a.P, 0.25L);
   EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find('\n')),
-            "k = 2: P(x >= 2) = 0.25000 ≤ 0.25 (raakt α); bij k = 1: P(x >= 1) = 0.75000");
+            "k = 2: P(x >= 2) = 0.25000 ≤ 0.25000 (raakt α); bij k = 1: P(x >= 1) = 0.75000");
   // Exactly 1/2, computed just below it: touching meets "P ≥ α", and the
   // touching value is the answer, not the neighbour that fails.
   a = Grens({HG, false, false, 0, 10, 300, 0.5L, N, id_LT, GE, "0.5"}).Zoek();
   EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find('\n')),
-            "n = 19: P(x  <  10) = 0.50000 ≥ 0.5 (raakt α); bij n = 20: P(x  <  10) = 0.40881");
+            "n = 19: P(x  <  10) = 0.50000 ≥ 0.50000 (raakt α); bij n = 20: P(x  <  10) = 0.40881");
   // The full sum P(x >= 0) at n = 99999 comes out 1.6e-19 below 1, and
   // so do the P(x >= k) that differ from 1 by less than 1e-15: they touch
   // 1. From exact integers, 1 - P(x >= 48744) = 9.78e-16 and
@@ -233,9 +233,9 @@ TEST(ZoekGrensTest, TouchingAlpha) {
 // (from exact fractions: P(x >= 8) = 2.601e-9, P(x >= 7) = 7.891e-8 for
 // n = 20, p = 0.02), not 0.00000.
 TEST(ZoekGrensTest, TinyProbabilitiesShowTheirDigits) {
-  const T_GrensAntwoord a = Grens({130, false, true, 20, 0, 0, 0.02L, K, id_GE, LE, "1e-8"}).Zoek();
+  const T_GrensAntwoord a = Grens({BF, false, true, 20, 0, 0, 0.02L, K, id_GE, LE, "1e-8"}).Zoek();
   EXPECT_EQ(a.Tekst.substr(0, a.Tekst.find('\n')),
-            "k = 8: P(x >= 8) = 2.6·10⁻⁹ ≤ 1e-8; bij k = 7: P(x >= 7) = 7.9·10⁻⁸");
+            "k = 8: P(x >= 8) = 2.6·10⁻⁹ ≤ 1.0·10⁻⁸; bij k = 7: P(x >= 7) = 7.9·10⁻⁸");
 }
 
 TEST(ZoekGrensTest, EqualsHasNoBoundary) {

@@ -247,7 +247,7 @@ const CliCase kCases[] = {
      {"--csv"},
      64,
      "",
-     "--csv hoort bij --methoden, --tabel, --toets, --plan, --ontwerp of --bereik\n",
+     "--csv hoort bij --methoden, --tabel, --toets, --plan, --ontwerp, --bereik of --interval\n",
      Match::Contains},
     {"BatchWithTabel",
      {"--batch", "--tabel"},

@@ -25,14 +25,14 @@ const GrensCase kCases[] = {
     {"SmallestK",
      {"-n", "20", "-p", "0.5", "--relatie", "ge", "--grens", "k", "--alfa", "0.05"},
      0,
-     "k = 15: P(x >= 15) = 0.02069 ≤ 0.05; bij k = 14: P(x >= 14) = 0.05766\n"
+     "k = 15: P(x >= 15) = 0.02069 ≤ 0.05000; bij k = 14: P(x >= 14) = 0.05766\n"
      "methode: Binomiale verdeling, formule\n",
      ""},
     {"SampleSizeWithZoek",
      {"-k", "1", "-p", "0.01", "--relatie", "ge", "--zoek", "--grens", "n", "--voorwaarde", "ge",
       "--alfa", "0.99", "--precies"},
      0,
-     "n = 459: P(x >= 1) = 0.99008 ≥ 0.99; bij n = 458: P(x >= 1) = 0.98998\n"
+     "n = 459: P(x >= 1) = 0.99008 ≥ 0.99000; bij n = 458: P(x >= 1) = 0.98998\n"
      "methode: Binomiale verdeling, formule (de exacte verdeling van Zoek methode)\n"
      "P_grens precies = 9.90079025798959379929e-01\n"
      "P_buur precies = 9.89978813938342807883e-01\n",
@@ -40,7 +40,7 @@ const GrensCase kCases[] = {
     {"NoValue",
      {"-n", "50", "-p", "0.04", "--relatie", "le", "--methode", "poisson-formule", "--grens", "k"},
      1,
-     "geen k in 0..50 met P ≤ 0.05; bij k = 0: P(x <= 0) = 0.13534\n"
+     "geen k in 0..50 met P ≤ 0.05000; bij k = 0: P(x <= 0) = 0.13534\n"
      "methode: Poisson verdeling, formule\n",
      ""},
     {"EqualsHasNoBoundary",
@@ -62,7 +62,7 @@ const GrensCase kCases[] = {
      {"-n", "2a", "-k", "1", "-p", "0.5", "--relatie", "ge", "--grens", "n", "--voorwaarde", "ge",
       "--alfa", ".9"},
      0,
-     "n = 4: P(x >= 1) = 0.93750 ≥ .9; bij n = 3: P(x >= 1) = 0.87500\n",
+     "n = 4: P(x >= 1) = 0.93750 ≥ 0.90000; bij n = 3: P(x >= 1) = 0.87500\n",
      ""},
 };
 
@@ -119,7 +119,7 @@ TEST(KvtCalcGrensBatch, OptionalColumnsAddTheBoundary) {
                 "20,,3,0.5,le,,,,,,,0.00129,1.28841400146484375000e-03,binomiaal-formule,,,,\n"
                 ",,1,0.01,ge,,,1,n,ge,0.99,,,binomiaal-formule,,459,0.99008,0.98998\n"
                 "50,,,0.04,le,poisson-formule,,,k,,,,,poisson-formule,"
-                "geen k in 0..50 met P ≤ 0.05,,0.13534,\n"
+                "geen k in 0..50 met P ≤ 0.05000,,0.13534,\n"
                 "20,,,0.5,ge,,,,x,,,,,,grens ongeldig,,,\n"
                 "20,,,0.5,ge,,,,k,,2,,,,α ongeldig,,,\n"s);
 }

@@ -136,6 +136,15 @@ bool ReadOption(std::string_view Arg, ArgList& Args, Options& Opts, bool& FormGi
           Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Toets, failed,
           Error))
     return !failed;
+  if (ReadIntervalOption(
+          Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Interval,
+          failed, Error)) {
+    if (!failed && Arg == "--interval" && Args.HasUnusedValue()) {
+      Error = "optie --interval neemt geen waarde";
+      return false;
+    }
+    return !failed;
+  }
   switch (ReadPlanOption(
       Arg, [&](std::string_view& v) { return Args.Value(Arg, v, Error); }, Opts.Plan, Error)) {
     case PlanArg::NotMine: break;
@@ -200,6 +209,10 @@ bool CheckCombination(const Options& Opts, bool FormGiven, std::string& Error) {
     return false;
   }
   if (const std::string conflict = PlanConflict(Opts); !conflict.empty()) {
+    Error = conflict;
+    return false;
+  }
+  if (const std::string conflict = IntervalConflict(Opts); !conflict.empty()) {
     Error = conflict;
     return false;
   }

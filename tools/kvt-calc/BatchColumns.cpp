@@ -56,6 +56,8 @@ const BatchColumn kColumns[] = {
     {"ltpd", ReadLTPDCell, true},
     {"beta", ReadBetaCell, true},
     {"ontwerp", ReadOntwerpCell},
+    {"betrouwbaarheid", ReadBetrouwbaarheidCell, true},
+    {"zijde", ReadZijdeCell},
 };
 
 }  // namespace

@@ -8,15 +8,17 @@
 
 #include "form/FillDlgBuf.h"
 #include "tools/kvt-calc/GrensBatch.h"
+#include "tools/kvt-calc/IntervalBatch.h"
 #include "tools/kvt-calc/PlanBatch.h"
 #include "tools/kvt-calc/ToetsBatch.h"
 
 // What one row asks for.
 struct BatchInput {
   FormInput Form;
-  GrensCells Grens;  // "Grens zoeken" when the row names an unknown
-  ToetsCells Toets;  // the test when the row names one
-  PlanCells Plan;    // a sampling plan judged or designed
+  GrensCells Grens;        // "Grens zoeken" when the row names an unknown
+  ToetsCells Toets;        // the test when the row names one
+  PlanCells Plan;          // a sampling plan judged or designed
+  IntervalCells Interval;  // the interval's level and side
 };
 
 struct BatchColumn {

@@ -1,5 +1,6 @@
 #include "tools/kvt-calc/BatchHeader.h"
 
+#include "tools/kvt-calc/IntervalBatch.h"
 #include "tools/kvt-calc/ToetsBatch.h"
 
 #include <algorithm>
@@ -60,6 +61,10 @@ bool MakeBatchLayout(const std::vector<std::string>& Names, char Separator, Batc
     return false;
   }
   if (const char* conflict = ToetsColumnConflict(Layout)) {
+    Error = conflict;
+    return false;
+  }
+  if (const char* conflict = IntervalColumnConflict(Layout)) {
     Error = conflict;
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include "tools/kvt-calc/CsvWrite.h"
 #include "tools/kvt-calc/Form.h"
+#include "tools/kvt-calc/Interval.h"
 #include "tools/kvt-calc/Names.h"
 #include "tools/kvt-calc/Precies.h"
 #include "tools/kvt-calc/Toets.h"
@@ -70,12 +71,22 @@ Outcome AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& 
                  input.Toets.Vermogen);
     if (!t.Ok) message = t.Message.c_str();
   }
-  const FormResult r = message ? FormResult{} : input.Toets.H1 ? t.Form : RunForm(input.Form);
+  const bool interval = HasIntervalColumns(Layout);
+  IntervalResult b;
+  if (!message && interval) {
+    b = RunInterval(input.Form, input.Interval.Betrouwbaarheid, input.Interval.Zijde);
+    if (!b.Ok) message = b.Message.c_str();
+  }
+  const FormResult r = message          ? FormResult{}
+                       : input.Toets.H1 ? t.Form
+                       : interval       ? b.Form
+                                        : RunForm(input.Form);
   if (message || !r.Ok) {
     Out.append(3, sep);
     AppendCsvCell(Out, message ? message : r.Message, sep);
     if (HasGrensColumns(Layout)) Out.append(3, sep);
     if (toets) Out.append(7, sep);
+    if (interval) Out.append(2, sep);
     if (plan) Out.append(C_PlanKolommen, sep);
     return Outcome::Invalid;
   }
@@ -90,6 +101,7 @@ Outcome AppendResult(const CsvRow& Row, const BatchLayout& Layout, std::string& 
   } else if (toets) {
     Out.append(7, sep);
   }
+  if (interval) AppendIntervalCells(b.Uitkomst, sep, Out);
   if (plan) Out.append(C_PlanKolommen, sep);
   return Outcome::Computed;
 }
@@ -109,6 +121,7 @@ void AppendBatchHeader(const BatchLayout& Layout, std::string& Out) {
       Out.append(1, Layout.Separator).append(name);
   if (HasToetsColumns(Layout))
     Out.append(1, Layout.Separator).append(ToetsCsvHeader(Layout.Separator));
+  if (HasIntervalColumns(Layout)) Out.append(IntervalCsvHeader(Layout.Separator));
   if (HasPlanColumns(Layout))
     Out.append(1, Layout.Separator).append(PlanCsvHeader(Layout.Separator));
   Out.push_back('\n');

@@ -4,6 +4,7 @@
 #include "tools/kvt-calc/Bereik.h"
 #include "tools/kvt-calc/Grafiek.h"
 #include "tools/kvt-calc/Grens.h"
+#include "tools/kvt-calc/Interval.h"
 #include "tools/kvt-calc/Methoden.h"
 #include "tools/kvt-calc/Plan.h"
 #include "tools/kvt-calc/Single.h"
@@ -16,6 +17,8 @@ int RunOptions(const Options& Opts, std::istream& In, std::ostream& Out, std::os
   if (Opts.Bereik) return RunBereik(Opts, Out, Err);
   if (Opts.Tabel) return RunTabel(Opts, Out, Err);
   if (Opts.Methoden) return RunMethoden(Opts, Out, Err);
+  if (Opts.Interval.Gevraagd)
+    return RunIntervalSingle(Opts.Input, Opts.Interval, Opts.Csv, Out, Err);
   if (Opts.Plan.Gegeven()) return RunPlanSingle(Opts, Out, Err);
   if (Opts.Toets.H1)
     return RunToetsSingle(Opts.Input, Opts.Toets, Opts.Grens.Alfa, Opts.Csv, Out, Err);

@@ -12,8 +12,9 @@ bool CheckVerdelingOptions(const Options& Opts, std::string& Error) {
   }
   // The table is CSV anyway.
   if (Opts.Csv && !Opts.Methoden && !Opts.Tabel && !Opts.Toets.H1 && !Opts.Plan.Gegeven() &&
-      !Opts.Bereik) {
-    Error = "--csv hoort bij --methoden, --tabel, --toets, --plan, --ontwerp of --bereik";
+      !Opts.Bereik && !Opts.Interval.Gevraagd) {
+    Error =
+        "--csv hoort bij --methoden, --tabel, --toets, --plan, --ontwerp, --bereik of --interval";
     return false;
   }
   return true;

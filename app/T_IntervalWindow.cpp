@@ -1,0 +1,63 @@
+#include "app/T_IntervalWindow.h"
+
+#include "app/LeesToetsFormulier.h"
+#include "core/T_MainWindow.h"
+#include "interval/LeesIntervalVraag.h"
+#include "platform/MessageBox.h"
+#include "resources/ResourceIds.h"
+
+T_IntervalWindow::T_IntervalWindow(T_MainWindow* AParent) : TWindow(AParent), hoofd_(*AParent) {}
+
+void T_IntervalWindow::GetWindowClass(TWndClass& AWndClass) {
+  TWindow::GetWindowClass(AWndClass);
+  AWndClass.hIcon = ICO_MAINWIN;
+}
+
+void T_IntervalWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  // Until intervals were made, the window opens with those of the form's
+  // last computation.
+  if (!wacht_ && !uitkomst_ && melding_.empty()) wacht_ = BerekeningVan(hoofd_);
+  if (wacht_) VolgNu();
+  Invalidate();
+}
+
+void T_IntervalWindow::CloseWindow() {
+  if (CanClose()) Destroy();
+}
+
+T_IntervalInvoerVeld T_IntervalWindow::Bereken() {
+  // The form's p and relation play no part but for the choice of "Zoek
+  // methode"; the form is read whole, as "Bereken kans" reads it.
+  const std::optional<T_Berekening> b = LeesToetsFormulier(hoofd_, HWindow);
+  if (!b) return T_IntervalInvoerVeld::Formulier;
+  const std::optional<Extended> niveau = LeesBetrouwbaarheid(BetrouwbaarheidTekst);
+  if (!niveau) {
+    MessageBox(HWindow, C_BetrouwbaarheidOngeldig, "fout", mb_IconExclamation);
+    return T_IntervalInvoerVeld::Betrouwbaarheid;
+  }
+  uitkomst_ = Intervallen(*b, {*niveau, Zijde});
+  melding_.clear();
+  wacht_.reset();
+  Invalidate();
+  return T_IntervalInvoerVeld::Geen;
+}
+
+void T_IntervalWindow::Volg(const T_Berekening& Berekend) {
+  wacht_ = Berekend;
+  if (HWindow) VolgNu();
+}
+
+void T_IntervalWindow::VolgNu() {
+  const T_Berekening b = *wacht_;
+  wacht_.reset();
+  if (const std::optional<Extended> niveau = LeesBetrouwbaarheid(BetrouwbaarheidTekst)) {
+    uitkomst_ = Intervallen(b, {*niveau, Zijde});
+    melding_.clear();
+  } else {
+    // The form moved on: the old intervals no longer belong to it.
+    uitkomst_.reset();
+    melding_ = C_BetrouwbaarheidOngeldig;
+  }
+  Invalidate();
+}

@@ -1,0 +1,58 @@
+#include "tools/kvt-calc/Interval.h"
+
+#include "interval/IntervalTekst.h"
+#include "interval/LeesIntervalVraag.h"
+#include "tools/kvt-calc/Args.h"
+#include "tools/kvt-calc/Reden.h"
+
+bool ZijdeGeldig(std::string_view Name) { return ZijdeCode(Name).has_value(); }
+
+std::string IntervalConflict(const Options& Opts) {
+  if (!Opts.Interval.Gevraagd)
+    return Opts.Interval.EigenOptie ? "--betrouwbaarheid en --zijde horen bij --interval" : "";
+  if (Opts.Batch) return "--batch neemt betrouwbaarheid en zijde uit de CSV";
+  if (Opts.Toets.H1 || Opts.Plan.Gegeven() || Opts.Bereik || Opts.Grens.Onbekend ||
+      Opts.Grens.VoorwaardeOfAlfa || Opts.Alle || Opts.Tabel || Opts.Methoden || Opts.Precies ||
+      Opts.GrafiekGegeven)
+    return "--interval gaat niet samen met --toets, --plan, --ontwerp, --bereik, --grens, --alfa, "
+           "--alle, --tabel, --methoden, --precies of --grafiek";
+  return "";
+}
+
+IntervalResult RunInterval(const FormInput& Input, std::string_view Betrouwbaarheid,
+                           std::string_view Zijde) {
+  IntervalResult result;
+  const std::optional<Extended> niveau = LeesBetrouwbaarheid(Betrouwbaarheid);
+  if (!niveau) {
+    result.Message = C_BetrouwbaarheidOngeldig;
+    return result;
+  }
+  const std::optional<T_Zijde> zijde = ZijdeCode(Zijde);
+  if (!zijde) {
+    result.Message = "zijde ongeldig";
+    return result;
+  }
+  result.Form = RunForm(Input);
+  if (!result.Form.Ok) {
+    result.Message = result.Form.Message;
+    return result;
+  }
+  result.Ok = true;
+  result.Uitkomst = Intervallen(result.Form.Berekening, {*niveau, *zijde});
+  return result;
+}
+
+int RunIntervalSingle(const FormInput& Input, const IntervalOptions& Interval, bool Csv,
+                      std::ostream& Out, std::ostream& Err) {
+  const IntervalResult r = RunInterval(Input, Interval.Betrouwbaarheid, Interval.Zijde);
+  if (!r.Ok) {
+    MeldOngeldig(r.Message, Err);
+    return 2;
+  }
+  if (!Csv) {
+    for (const std::string& regel : IntervalTekst(r.Uitkomst)) Out << regel << '\n';
+    return 0;
+  }
+  Out << IntervalCsv(r.Uitkomst);
+  return 0;
+}

@@ -1,0 +1,72 @@
+// kvt-calc's "Betrouwbaarheidsinterval": --interval with --betrouwbaarheid
+// and --zijde on the command line, and the columns betrouwbaarheid and
+// zijde of a batch.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "interval/Interval.h"
+#include "tools/kvt-calc/Form.h"
+
+struct Options;
+
+// "twee", "onder" or "boven".
+bool ZijdeGeldig(std::string_view Name);
+
+struct IntervalOptions {
+  bool Gevraagd = false;                 // --interval
+  std::string Betrouwbaarheid = "0.95";  // --betrouwbaarheid, as typed
+  std::string Zijde = "twee";            // --zijde, as typed
+  bool EigenOptie = false;               // --betrouwbaarheid or --zijde was given
+};
+
+// Takes --interval, --betrouwbaarheid and --zijde into Interval; Value
+// gives an option's value (false, with Error set, when it is missing).
+// True when Arg was one of them; Failed then says whether it was read.
+bool ReadIntervalOption(std::string_view Arg, const auto& Value, IntervalOptions& Interval,
+                        bool& Failed, std::string& Error) {
+  Failed = false;
+  if (Arg == "--interval") {
+    Interval.Gevraagd = true;
+    return true;
+  }
+  if (Arg != "--betrouwbaarheid" && Arg != "--zijde") return false;
+  std::string_view v;
+  Failed = !Value(v);
+  if (Failed) return true;
+  Interval.EigenOptie = true;
+  if (Arg == "--zijde") {
+    Failed = !ZijdeGeldig(v);
+    if (Failed) Error = "onbekende zijde: " + std::string(v);
+    Interval.Zijde = std::string(v);
+  } else {
+    Interval.Betrouwbaarheid = std::string(v);
+  }
+  return true;
+}
+
+// The options that do not go together with --interval; empty when all is
+// well, otherwise the reason.
+std::string IntervalConflict(const Options& Opts);
+
+struct IntervalResult {
+  bool Ok = false;
+  std::string Message;  // the level's or the form's validation message
+  FormResult Form;
+  T_IntervalUitkomst Uitkomst;
+};
+
+// The level and the side read as the window reads them, then the form
+// validated and computed as "Bereken kans" does, then every interval for
+// its n, N and k on the method the form used.
+IntervalResult RunInterval(const FormInput& Input, std::string_view Betrouwbaarheid,
+                           std::string_view Zijde);
+
+// The table in the window's text on Out, or with Csv the header
+// interval,ondergrens,bovengrens,breedte and a row per interval. Exit
+// status 0, or 2 after a validation message on Err.
+int RunIntervalSingle(const FormInput& Input, const IntervalOptions& Interval, bool Csv,
+                      std::ostream& Out, std::ostream& Err);
