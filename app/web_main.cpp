@@ -4,13 +4,17 @@
 #include "app/T_Application.h"
 #include "platform/web/WebPlatform.h"
 #include "resources/Resources.h"
+#include "web/HandleidingPagina.h"
 #include "web/SteekproefplanPagina.h"
+#include "web/ToetsPagina.h"
 #include "web/VerdelingPagina.h"
 
 int main() {
   RegisterSteekproefplanPagina();
   TWebPlatform platform(KVTResources());
   RegisterVerdelingPagina();
+  RegisterToetsPagina();
+  RegisterHandleidingPagina();
   G_Application.Init("KVT");
   G_Application.Run();
   G_Application.Done();

@@ -2,8 +2,8 @@
 
 #include "verdeling/ToetsTitel.h"
 
-T_Inhoud ToetsGrafiekInhoud(const T_Berekening& B, const T_ToetsUitkomst& U) {
-  T_Inhoud c = VerdelingInhoud(B);
+T_Inhoud ToetsGrafiekInhoud(const T_Berekening& B, const T_ToetsUitkomst& U, bool MetBenaderd) {
+  T_Inhoud c = VerdelingInhoud(B, MetBenaderd);
   const T_Bereik geen{0, -1};
   c.gearceerd = U.gebied.links ? T_Bereik{0, *U.gebied.links} : geen;
   c.gearceerdOok = U.gebied.rechts ? T_Bereik{*U.gebied.rechts, B.n} : geen;

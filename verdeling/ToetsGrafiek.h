@@ -10,5 +10,8 @@
 
 inline constexpr const char* C_KritiekGebiedNaam = "kritiek gebied";
 
-// B: the form's values the test ran on (the method used, p as p0).
-T_Inhoud ToetsGrafiekInhoud(const T_Berekening& B, const T_ToetsUitkomst& U);
+// B: the form's values the test ran on (the method used, p as p0). Without
+// MetBenaderd the table's columns of the approximation are left 0, for a
+// caller that only draws the chart (see VerdelingInhoud).
+T_Inhoud ToetsGrafiekInhoud(const T_Berekening& B, const T_ToetsUitkomst& U,
+                            bool MetBenaderd = true);

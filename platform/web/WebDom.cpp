@@ -23,6 +23,7 @@ EM_JS(void, kvt_rows_table, (int w, const char* part, const char* heading, const
 EM_JS(void, kvt_rows, (int w, const char* part, int from, const char* text), {
   KVT.rows(w, UTF8ToString(part), from, UTF8ToString(text));
 });
+EM_JS(void, kvt_focus_part, (int w, const char* part), { KVT.focusPart(w, UTF8ToString(part)); });
 EM_JS(void, kvt_menu, (int w), { KVT.menu(w); });
 EM_JS(void, kvt_popup, (int w, const char* text), { KVT.popup(w, UTF8ToString(text)); });
 EM_JS(void, kvt_menu_item, (int w, const char* text, int command), {
@@ -90,6 +91,7 @@ void DomRowsTable(int Window, const char* Part, const char* Heading, const std::
 void DomRows(int Window, const char* Part, int From, const std::string& Text) {
   kvt_rows(Window, Part, From, Text.c_str());
 }
+void DomFocusPart(int Window, const char* Part) { kvt_focus_part(Window, Part); }
 void DomMenu(int Window) { kvt_menu(Window); }
 void DomPopup(int Window, const std::string& Text) { kvt_popup(Window, Text.c_str()); }
 void DomMenuItem(int Window, const std::string& Text, int Command) {

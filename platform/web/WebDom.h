@@ -62,8 +62,9 @@ void DomMoveToEnd(int Handle);
 // of cells split by tabs, the first line its head, row Mark (counted after
 // the head; -1 none) marked; or a drawing, Text an SVG document shown
 // inline in the width of its box, each change of the box's size coming back
-// as a Resize event.
-enum class TWebPartKind { Text = 0, Table = 1, Drawing = 2 };
+// as a Resize event; or the body of an HTML document of the program's own
+// (no scripts run), which the keyboard can reach and scroll.
+enum class TWebPartKind { Text = 0, Table = 1, Drawing = 2, Html = 3 };
 void DomPart(int Window, const char* Part, const char* Heading, TWebPartKind Kind,
              const std::string& Text, int Mark = -1);
 // A table part whose Rows rows come on demand: Head its head's cells split
@@ -72,6 +73,8 @@ void DomPart(int Window, const char* Part, const char* Heading, TWebPartKind Kin
 void DomRowsTable(int Window, const char* Part, const char* Heading, const std::string& Head,
                   int Rows, int Mark);
 void DomRows(int Window, const char* Part, int From, const std::string& Text);
+// Moves the focus into a part (an Html part: its text).
+void DomFocusPart(int Window, const char* Part);
 // The text as the program reads what is typed: one byte a character,
 // Latin-1, anything else as '?'.
 std::string DomGetText(int Handle, int MaxChars);

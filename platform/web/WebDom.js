@@ -119,6 +119,7 @@ var KVT = {
   part: function (wh, name, heading, kind, text, mark) {
     var body = KVT.partBody(wh, name, heading);
     if (kind === 2) { KVT.drawing(wh, body, text); return; }
+    if (kind === 3) { KVT.html(body, text); return; }
     body.textContent = '';
     if (kind === 0) {
       var p = document.createElement('p');
@@ -128,6 +129,22 @@ var KVT = {
     }
     var lines = text.split('\n').filter(function (l) { return l !== ''; });
     KVT.table(body, lines[0] || '', lines.length - 1, mark, lines.slice(1), function () {});
+  },
+
+  // The body of an HTML document of the program's own, in place of the old
+  // one; a tab stop, so that the keyboard reaches and scrolls it.
+  html: function (body, text) {
+    var doc = new DOMParser().parseFromString(text, 'text/html');
+    body.replaceChildren.apply(body, Array.from(doc.body.childNodes, function (n) {
+      return document.importNode(n, true);
+    }));
+    body.classList.add('kvt-html');
+    body.tabIndex = 0;
+  },
+  focusPart: function (wh, name) {
+    var w = KVT.el(wh);
+    var part = w ? w.kvtClient.querySelector('[data-part="' + name + '"]') : null;
+    if (part) part.kvtBody.focus();
   },
 
   // A table whose rows the program gives when they come into view.
@@ -231,6 +248,17 @@ var KVT = {
     var root = doc.documentElement;
     if (root.nodeName === 'svg') {
       root.setAttribute('role', 'img');
+      // The ids of a document (its clip paths) are unique only in it: inline
+      // beside other drawings they get the drawing's own prefix.
+      if (!body.kvtPrefix) body.kvtPrefix = 'kvt-teken' + (KVT.drawings = (KVT.drawings || 0) + 1) + '-';
+      var prefix = body.kvtPrefix;
+      [root].concat(Array.from(root.querySelectorAll('*'))).forEach(function (e) {
+        Array.from(e.attributes).forEach(function (a) {
+          if (a.name === 'id') a.value = prefix + a.value;
+          else if (a.value.indexOf('url(#') >= 0) a.value = a.value.replace(/url\(#/g, 'url(#' + prefix);
+          else if ((a.name === 'href' || a.name === 'xlink:href') && a.value.charAt(0) === '#') a.value = '#' + prefix + a.value.slice(1);
+        });
+      });
       body.replaceChildren(document.importNode(root, true));
     }
     if (body.kvtObserver) return;
@@ -276,7 +304,24 @@ var KVT = {
     var nav = KVT.el(wh).kvtMenu;
     var b = document.createElement('button');
     b.type = 'button';
-    b.textContent = KVT.plain(text);
+    // A shortcut after a tab, as in "&Handleiding\tF1": shown beside the
+    // text, and a function key works anywhere on the page.
+    var parts = KVT.plain(text).split('\t');
+    b.textContent = parts[0];
+    if (parts[1]) {
+      var kbd = document.createElement('kbd');
+      kbd.textContent = parts[1];
+      b.appendChild(document.createTextNode(' '));
+      b.appendChild(kbd);
+      b.setAttribute('aria-keyshortcuts', parts[1]);
+      if (/^F\d+$/.test(parts[1])) {
+        document.addEventListener('keydown', function (e) {
+          if (e.key !== parts[1] || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || !b.isConnected) return;
+          e.preventDefault();
+          KVT.push([wh, 1, command, 0, 0]);
+        });
+      }
+    }
     b.addEventListener('click', function () {
       var d = b.closest('details');
       if (d) d.open = false;

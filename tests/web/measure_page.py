@@ -2,7 +2,7 @@
 """Measures the page in headless Chromium from a local server: the time
 from the start of navigation until the form takes input, one "Bereken
 kans" (from the Enter key to the answer in the page), and the "Verdeling"
-window opened on its widest content. Not a test: bench/RESULTS.md keeps
+and "Toetsen" windows opened on their widest contents. Not a test: bench/RESULTS.md keeps
 the figures.
 
     measure_page.py WEB_FOLDER [RUNS]"""
@@ -94,6 +94,29 @@ def main():
                         timed(lambda: t.menu("Verdeling", "Grafiek en tabel")))
                     driver.find_element(By.XPATH, "//section[.//h1[text()='Verdeling']]"
                                         "/button[normalize-space()='Sluiten']").click()
+            # The "Toetsen" window on the same contents: the test, its two
+            # charts and the test under the five methods.
+            for name, method, relation, form in VERDELING:
+                driver.find_element(By.XPATH, "//label[normalize-space(span)='%s']/input" % method).click()
+                driver.find_element(By.XPATH, "//label[normalize-space(span)='%s']/input" % relation).click()
+                bereken(*form)
+                for _ in range(RUNS):
+                    verdeling.setdefault(name.replace("Verdeling", "Toetsen"), []).append(
+                        timed(lambda: t.menu("Toetsen", "Hypothese toetsen…")))
+                    driver.find_element(By.XPATH, "//section[.//h1[text()='Toetsen']]"
+                                        "/button[normalize-space()='Sluiten']").click()
+            # A sample size that is not reached up to n = 99999 (p1 close to
+            # p0): every n is searched, and the power against n drawn, when
+            # "Toetsen" is pressed.
+            driver.find_element(By.XPATH, "//label[normalize-space(span)='Binomiale verdeling, formule']"
+                                "/input").click()
+            bereken("99999", "0", "50000", "0.5")
+            t.menu("Toetsen", "Hypothese toetsen…")
+            t.type_into("ware p₁ (facultatief) =", "0.501")
+            t.type_into("gewenst vermogen 1 − β =", "0.99")
+            for _ in range(RUNS):
+                verdeling.setdefault("Toetsen, sample size not reached, n = 99999", []).append(
+                    timed(lambda: t.labelled("gewenst vermogen 1 − β =").send_keys(Keys.ENTER)))
         finally:
             driver.quit()
             server.stop()

@@ -8,7 +8,9 @@ With --exact (a build whose Extended is the 80-bit format, as on the
 desktop) the computed P is checked to its five decimals as well."""
 
 import contextlib
+import fractions
 import functools
+import math
 import http.server
 import os
 import socket
@@ -308,6 +310,155 @@ class PageTest(SteekproefplanTests, unittest.TestCase):
         self.wait_for("document.documentElement.dataset.kvtExit !== undefined")
         self.assertTrue(self.driver.find_element(By.ID, "kvt-gestopt").is_displayed())
         self.assertEqual(self.driver.find_elements(By.XPATH, "//label[normalize-space()='n =']"), [])
+
+    def toetsen_window(self):
+        return self.driver.find_element(By.XPATH, "//section[h1[text()='Toetsen']]")
+
+    def toets_answer(self):
+        return self.driver.execute_script(
+            "const p = document.querySelector('[data-part=antwoord] p');"
+            "return p ? p.textContent : '';")
+
+    def test_3d_toetsen_window_tests_the_form(self):
+        self.load()
+        self.compute("40", "26", "0.5")
+        self.menu("Toetsen", "Hypothese toetsen…")
+        self.wait_for("document.querySelector('[data-part=antwoord] p') !== null")
+        window = self.toetsen_window()
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"),
+                         self.labelled("significantieniveau α =").get_attribute("id"),
+                         "the window opens with the focus on α")
+        for label in ("significantieniveau α =", "ware p₁ (facultatief) =",
+                      "gewenst vermogen 1 − β ="):
+            self.assertEqual(self.labelled(label).tag_name, "input", label)
+        # P(X >= 26) and P(X >= 25) for n = 40 at p0 = 0.5, exactly.
+        def upper(g):
+            return fractions.Fraction(sum(math.comb(40, i) for i in range(g, 41)), 2 ** 40)
+        self.assertTrue(upper(26) <= fractions.Fraction(5, 100) < upper(25))
+        window.find_element(By.XPATH, ".//label[normalize-space(span)='H₁: p > p₀ (rechtszijdig)']"
+                            "/input").click()
+        alfa = self.type_into("significantieniveau α =", "0.05")
+        alfa.send_keys(Keys.ENTER)
+        self.wait_for("document.querySelector('[data-part=antwoord] p').textContent"
+                      ".includes('α = 0.05000')")
+        answer = self.toets_answer()
+        self.assertIn("Kritiek gebied: X ≥ 26", answer)
+        self.assertIn("H₀ verwerpen", answer.split("\n"))
+        if EXACT:
+            self.assertEqual("%.5f" % upper(26), "0.04035")
+            self.assertIn("Overschrijdingskans: P(X ≥ 26) = 0.04035 ≤ α = 0.05000", answer)
+            self.assertIn("Werkelijke kans op een fout van de eerste soort: 0.04035", answer)
+        # The chart "Toets": the bars of the region 26..40 in red (those too
+        # low to see are left out), the others grey, alpha in the title.
+        self.wait_for("document.querySelector('[data-part=toets] svg rect') !== null")
+        svg = self.driver.find_element(By.CSS_SELECTOR, "[data-part=toets] svg")
+        self.assertEqual(svg.get_attribute("role"), "img")
+        def xs(fill):
+            return [float(r.get_attribute("x")) for r in
+                    svg.find_elements(By.CSS_SELECTOR, "rect[fill='%s']" % fill)]
+        red, grey = xs("#ff0000"), xs("#a8a8a8")
+        self.assertGreaterEqual(len(red), 10)
+        self.assertGreaterEqual(len(grey), 20)
+        self.assertIn("α", svg.text)
+        # The power curve against p1.
+        self.assertGreaterEqual(len(self.driver.find_elements(
+            By.CSS_SELECTOR, "[data-part=vermogen] svg polyline")), 1)
+        methods = self.driver.find_element(By.CSS_SELECTOR, "[data-part=methoden] table")
+        rows = methods.find_elements(By.CSS_SELECTOR, "tbody tr")
+        self.assertEqual(len(rows), 5)
+        marked = methods.find_element(By.CSS_SELECTOR, "tr.kvt-mark")
+        self.assertTrue(marked.find_element(By.TAG_NAME, "th").text.startswith("▶ "))
+        self.assertEqual(marked.find_elements(By.TAG_NAME, "td")[0].text, "X ≥ 26")
+        self.driver.execute_script("arguments[0].scrollIntoView()", window)
+        window.screenshot(os.path.join(SHOTS, "toetsen.png"))
+        for part in ("toets", "methoden"):
+            element = self.driver.find_element(By.CSS_SELECTOR, "[data-part=%s]" % part)
+            self.driver.execute_script("arguments[0].scrollIntoView()", element)
+            element.screenshot(os.path.join(SHOTS, "toetsen-%s.png" % part))
+
+        # A refused alpha: the message, then the focus back on the field with
+        # its text; the test shown stays.
+        for text in ("x", "1.5"):
+            with self.subTest(alfa=text):
+                alfa = self.type_into("significantieniveau α =", text)
+                alfa.send_keys(Keys.ENTER)
+                box = self.open_box()
+                self.assertEqual(box.find_element(By.TAG_NAME, "p").text.strip(), "α ongeldig")
+                box.find_element(By.XPATH, ".//button[normalize-space()='OK']").send_keys(Keys.ENTER)
+                self.wait_for("document.querySelector('dialog.kvt-box') === null")
+                alfa = self.labelled("significantieniveau α =")
+                self.assertEqual(alfa.get_attribute("value"), text)
+                self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"),
+                                 alfa.get_attribute("id"))
+                self.assertIn("H₀ verwerpen", self.toets_answer().split("\n"))
+        self.type_into("significantieniveau α =", "0.05")
+
+        # Each "Bereken kans" is tested at once: 20 of 40 is no evidence.
+        self.compute("40", "20", "0.5")
+        self.wait_for("document.querySelector('[data-part=antwoord] p').textContent"
+                      ".includes('P(X ≥ 20)')")
+        self.assertIn("H₀ niet verwerpen", self.toets_answer().split("\n"))
+
+        # A sample size: "Overnemen" puts the n from which the power stays
+        # reached into the form and computes it.
+        self.type_into("ware p₁ (facultatief) =", "0.7")
+        self.type_into("gewenst vermogen 1 − β =", "0.9").send_keys(Keys.ENTER)
+        self.wait_for("document.querySelector('[data-part=antwoord] p').textContent"
+                      ".includes('blijft gehaald vanaf n = ')")
+        n = self.toets_answer().split("blijft gehaald vanaf n = ")[1].split()[0]
+        # The power against n as a second chart.
+        self.wait_for("document.querySelectorAll('[data-part=vermogen] svg polyline').length >= 2")
+        # Each chart clips to its own plot area, though all are in one page.
+        self.assertTrue(self.driver.execute_script(
+            "const c = [...document.querySelectorAll('svg [clip-path]')];"
+            "return c.length > 0 && c.every(e => {"
+            "  const t = document.getElementById(e.getAttribute('clip-path').slice(5, -1));"
+            "  return t !== null && t.closest('svg') === e.closest('svg'); });"))
+        chart = self.driver.find_element(By.CSS_SELECTOR, "[data-part=vermogen]")
+        self.driver.execute_script("arguments[0].scrollIntoView()", chart)
+        chart.screenshot(os.path.join(SHOTS, "toetsen-vermogen.png"))
+        self.toetsen_window().find_element(By.XPATH, ".//button[normalize-space()='Overnemen']").click()
+        self.wait_for("document.querySelector('[data-part=antwoord] p').textContent"
+                      ".includes('H₀: p = p₀') && %s" % (
+                          "[...document.querySelectorAll('label')].find(l => l.textContent === 'n =')"
+                          ".control.value === '%s'" % n))
+        self.assertIn("Onderscheidend vermogen bij p₁ = 0.70000", self.toets_answer())
+
+        # On a phone's width the window fits without sideways scrolling.
+        self.driver.set_window_size(360, 800)
+        try:
+            self.wait_for("document.documentElement.scrollWidth <= document.documentElement.clientWidth")
+            self.driver.execute_script("arguments[0].scrollIntoView()", self.toetsen_window())
+            self.driver.save_screenshot(os.path.join(SHOTS, "toetsen-360.png"))
+        finally:
+            self.driver.set_window_size(1000, 900)
+        # Escape closes only this window.
+        self.labelled("significantieniveau α =").send_keys(Keys.ESCAPE)
+        self.wait_for("document.querySelector('[data-part=antwoord]') === null")
+        self.assertTrue(self.labelled("n =").is_displayed())
+
+    def test_3e_manual_opens_with_f1(self):
+        self.load()
+        self.labelled("n =").send_keys(Keys.F1)
+        self.wait_for("document.querySelector('[data-part=tekst] .kvt-html') !== null")
+        manual = self.driver.find_element(By.XPATH, "//section[h1[text()='Handleiding']]")
+        text = manual.find_element(By.CSS_SELECTOR, ".kvt-html")
+        self.assertIn("Handleiding Kansberekening", text.text)
+        self.assertIn("Het venster \"Toetsen\"", text.text)
+        # The text has the focus: the keyboard scrolls it.
+        self.assertEqual(self.driver.execute_script(
+            "return document.activeElement.classList.contains('kvt-html')"), True)
+        scrolled = self.driver.execute_script("return arguments[0].scrollTop", text)
+        text.send_keys(Keys.PAGE_DOWN)
+        self.wait_for("document.activeElement.scrollTop > %d" % scrolled)
+        self.driver.save_screenshot(os.path.join(SHOTS, "handleiding.png"))
+        # F1 again leaves one manual; the menu shows its key.
+        self.labelled("n =").send_keys(Keys.F1)
+        self.assertEqual(len(self.driver.find_elements(By.XPATH, "//section[h1[text()='Handleiding']]")), 1)
+        item = self.driver.find_element(By.XPATH, "//nav//button[normalize-space()='Handleiding F1']")
+        self.assertEqual(item.get_attribute("aria-keyshortcuts"), "F1")
+        text.send_keys(Keys.ESCAPE)
+        self.wait_for("document.querySelector('[data-part=tekst]') === null")
 
     def test_4_narrow_screen_has_no_sideways_scrolling(self):
         self.driver.set_window_size(360, 800)
