@@ -6,6 +6,9 @@
 
 #include "base/ExtendedMath.h"
 #include "grens/GrensVraag.h"
+#include "math/KVTMath.h"
+#include "methods/KansMet.h"
+#include "methods/MethodeParameters.h"
 #include "toets/Zoeken.h"
 
 Longint KleinsteAanvaardingsgetal(const T_Model& M, Extended alfa, Longint Vanaf) {
@@ -23,22 +26,129 @@ Longint KleinsteAanvaardingsgetal(const T_Model& M, Extended alfa, Longint Vanaf
 // P(X <= c(A) | p1) at B. A block whose bound lies above beta holds no
 // plan and is skipped whole; the others are halved until they are short
 // enough to scan n by n, each c searched from the one before.
+//
+// Near the answer the bound rarely decides, and for the binomial formula
+// and the hypergeometric method the scan goes without exact sums: with
+// s(n, c) the chance that draw n + 1 has the property after c of n had it
+// (p, or (M - c) / (N - n) without replacement),
+//   P_{n+1}(X <= c) = P_n(X <= c) - s(n, c) P_n(X = c),
+// the terms go from n to n + 1 and from c to c + 1 by their ratios, and
+// c(n + 1) is c(n) or c(n) + 1 (one more draw adds at most one). Each P is
+// carried with a bound on its rounding error, and every comparison closer
+// to its threshold than that bound and C_Dicht (relative, for the exact
+// sum's own rounding) is decided on the exact P instead: every answer is
+// the one the exact P gives.
 namespace {
 
 constexpr Longint C_Blok = 4;
+// The scan by recurrences: blocks this short are scanned whole, its state
+// is taken again from the exact sums after C_Opnieuw steps.
+constexpr Longint C_BlokDoorloop = 512;
+constexpr Longint C_Opnieuw = 2048;
 // Slack against the rounding of the bound.
 constexpr Extended C_Marge = 1e-12L;
+constexpr Extended C_Dicht = 1e-9L;
+// The unit roundoff of Extended, and the relative error allowed for a term
+// taken from the exact functions.
+constexpr Extended C_u = 0x1p-64L;
+constexpr Extended C_TermFout = 1e-12L;
+
+// The terms of the binomial formula's or the hypergeometric method's
+// distribution at p, and how they move along n.
+class T_Termen {
+ public:
+  explicit T_Termen(const T_Model& M) : M_(M), hyper_(M.Meth == id_Hypergeometrisch) {
+    if (hyper_) Mpop_ = AantalMetEigenschap(M.Npop, M.p);
+  }
+  static bool Heeft(T_Meth Meth) {
+    return Meth == id_BinomiaalFormule || Meth == id_Hypergeometrisch;
+  }
+  // Some mass lies on either side of every count: the ratios hold.
+  bool Bruikbaar() const { return hyper_ ? Mpop_ > 0 && Mpop_ < M_.Npop : M_.p > 0 && M_.p < 1; }
+  T_Model Bij(Longint n) const {
+    T_Model m = M_;
+    m.n = n;
+    return m;
+  }
+  Extended Term(Longint n, Longint j) const { return KansMet(M_.Meth, n, M_.Npop, j, M_.p, id_EQ); }
+  T_Kansverdeling Verdeling(Longint n) const {
+    return hyper_ ? HyperGeoVerdeling(M_.Npop, n, Mpop_) : BinomiaalVerdeling(n, M_.p);
+  }
+  // The chance that draw n + 1 has the property after j of n had it.
+  Extended Succes(Longint n, Longint j) const {
+    return hyper_ ? Extended(Mpop_ - j) / Extended(M_.Npop - n) : M_.p;
+  }
+  // P_{n+1}(X = j) / P_n(X = j), for j <= n.
+  Extended NaarN1(Longint n, Longint j) const {
+    const Extended r = (Extended(n) + 1) / (Extended(n) + 1 - Extended(j));
+    return hyper_ ? r * Extended(M_.Npop - Mpop_ - n + j) / Extended(M_.Npop - n) : r * (1 - M_.p);
+  }
+
+ private:
+  T_Model M_;
+  bool hyper_;
+  Longint Mpop_ = 0;
+};
+
+// P(X <= c) and the terms at c and c + 1 of one distribution at n, with a
+// bound on the error of each.
+struct T_Staart {
+  Extended L = 0, t = 0, t1 = 0;
+  Extended fout = 0;   // |L - P(X <= c)|
+  Extended tFout = 0;  // relative, of t and t1
+
+  void Exact(const T_Termen& V, Longint n, Longint c, Extended Pc) {
+    L = Pc;
+    t = V.Term(n, c);
+    t1 = c + 1 <= n ? V.Term(n, c + 1) : 0.0L;
+    fout = 0;
+    tFout = C_TermFout;
+  }
+  // n to n + 1 with c kept; c < n.
+  void Stap(const T_Termen& V, Longint n, Longint c) {
+    const Extended d = V.Succes(n, c) * t;
+    L -= d;
+    fout += d * (tFout + 4 * C_u) + C_u * ext::fabs(L);
+    t *= V.NaarN1(n, c);
+    t1 *= V.NaarN1(n, c + 1);
+    tFout += 12 * C_u;
+  }
+  // c to c + 1 at n; false where the next term cannot be had from these.
+  bool Volgende(const T_Termen& V, Longint n, Longint c) {
+    L += t1;
+    fout += t1 * tFout + C_u * L;
+    t = t1;
+    const Longint j = c + 1;
+    const T_Drager d = Drager(V.Verdeling(n));
+    if (j >= d.hi) {
+      t1 = 0;
+    } else if (j >= d.lo) {
+      t1 *= T_Verhoudingen(V.Verdeling(n)).Omhoog(j);
+      tFout += 8 * C_u;
+    } else if (j + 1 < d.lo) {
+      t1 = 0;  // below the support
+    } else {
+      return false;
+    }
+    return true;
+  }
+  // P lies on the same side of Doel as the exact P.
+  bool Zeker(Extended Doel) const { return ext::fabs(L - Doel) > fout + C_Dicht * Doel; }
+};
 
 class T_Zoeker {
  public:
-  T_Zoeker(const T_Model& M, Extended alfa, Extended p1, Extended beta)
-      : M_(M), alfa_(alfa), p1_(p1), beta_(beta) {}
+  T_Zoeker(const T_Model& M, Extended alfa, Extended p1, Extended beta, bool Doorlopen)
+      : M_(M), alfa_(alfa), p1_(p1), beta_(beta), v0_(M), v1_(Bij(0, p1)) {
+    doorlopen_ = Doorlopen && T_Termen::Heeft(M.Meth) && v0_.Bruikbaar() && v1_.Bruikbaar();
+  }
+
+  bool Haalt(Extended P) const { return P <= beta_ || RaaktAlfa(P, beta_); }
 
   bool Voldoet(Longint n) {
     const Longint c = C(n);
     if (c > n) return false;
-    const Extended P = KansLinks(Bij(n, p1_), c);
-    return P <= beta_ || RaaktAlfa(P, beta_);
+    return Haalt(KansLinks(Bij(n, p1_), c));
   }
 
   // No n in A..B meets both.
@@ -49,6 +159,7 @@ class T_Zoeker {
   }
 
   std::optional<Longint> Eerste(Longint A, Longint B) {
+    if (doorlopen_ && B - A < C_BlokDoorloop) return Doorloop(A, B);
     if (B - A < C_Blok) {
       for (Longint n = A; n <= B; ++n)
         if (Voldoet(n)) return n;
@@ -58,6 +169,47 @@ class T_Zoeker {
     const Longint m = A + (B - A) / 2;
     if (const auto r = Eerste(A, m)) return r;
     return Eerste(m + 1, B);
+  }
+
+  // The first n in A..B that meets both, by the recurrences.
+  std::optional<Longint> Doorloop(Longint A, Longint B) {
+    if (Geen(A, B)) return std::nullopt;
+    const Extended doel = 1.0L - alfa_;
+    T_Staart s0, s1;
+    Longint c = 0, sinds = 0;
+    bool exact = true;
+    for (Longint n = A; n <= B; ++n) {
+      if (!exact && (sinds >= C_Opnieuw || c >= n - 1)) exact = true;
+      if (!exact) {
+        s0.Stap(v0_, n - 1, c);
+        s1.Stap(v1_, n - 1, c);
+        ++sinds;
+        if (!s0.Zeker(doel)) {
+          exact = true;
+        } else if (s0.L < doel) {
+          // c(n) is c + 1
+          if (!s0.Volgende(v0_, n, c) || !s1.Volgende(v1_, n, c) || !s0.Zeker(doel) || s0.L < doel)
+            exact = true;
+          else
+            ++c;
+        }
+      }
+      if (exact) {
+        c = C(n);
+        if (c > n) continue;
+        s0.Exact(v0_, n, c, KansLinks(Bij(n, M_.p), c));
+        s1.Exact(v1_, n, c, KansLinks(Bij(n, p1_), c));
+        sinds = 0;
+        exact = false;
+        if (Haalt(s1.L)) return n;
+        continue;
+      }
+      if (s1.Zeker(beta_) ? s1.L <= beta_ : Haalt(KansLinks(Bij(n, p1_), c))) {
+        c_.emplace(n, c);
+        return n;
+      }
+    }
+    return std::nullopt;
   }
 
   // The smallest c at n. It lies between those of the nearest n known on
@@ -117,15 +269,18 @@ class T_Zoeker {
 
   T_Model M_;
   Extended alfa_, p1_, beta_;
+  T_Termen v0_, v1_;
+  bool doorlopen_ = false;
   std::map<Longint, Longint> c_;
 };
 
 }  // namespace
 
 std::optional<T_Aanvaardingsregel> ZoekAanvaardingsregel(const T_Model& OnderP0, Extended alfa,
-                                                         Extended p1, Extended beta, Longint NMax) {
+                                                         Extended p1, Extended beta, Longint NMax,
+                                                         bool Doorlopen) {
   if (NMax < 1) return std::nullopt;
-  T_Zoeker z(OnderP0, alfa, p1, beta);
+  T_Zoeker z(OnderP0, alfa, p1, beta, Doorlopen);
   const std::optional<Longint> n = z.Eerste(1, NMax);
   if (!n) return std::nullopt;
   return T_Aanvaardingsregel{*n, z.C(*n)};
