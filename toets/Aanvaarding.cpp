@@ -41,13 +41,12 @@ Longint KleinsteAanvaardingsgetal(const T_Model& M, Extended alfa, Longint Vanaf
 namespace {
 
 constexpr Longint C_Blok = 4;
-// The scan by recurrences: blocks this short are scanned whole, its state
-// is taken again from the exact sums after C_Opnieuw steps.
+// Blocks this short are scanned whole by the recurrences, each from the
+// exact sums at its first n.
 constexpr Longint C_BlokDoorloop = 512;
-constexpr Longint C_Opnieuw = 2048;
 // Slack against the rounding of the bound.
 constexpr Extended C_Marge = 1e-12L;
-constexpr Extended C_Dicht = 1e-9L;
+constexpr Extended C_Dicht = 1e-13L;
 // The unit roundoff of Extended, and the relative error allowed for a term
 // taken from the exact functions.
 constexpr Extended C_u = 0x1p-64L;
@@ -132,7 +131,12 @@ struct T_Staart {
     }
     return true;
   }
-  // P lies on the same side of Doel as the exact P.
+  // The exact P(X <= c) in place of the carried one.
+  void Exact(Extended Pc) {
+    L = Pc;
+    fout = 0;
+  }
+  // The exact P lies on the same side of Doel.
   bool Zeker(Extended Doel) const { return ext::fabs(L - Doel) > fout + C_Dicht * Doel; }
 };
 
@@ -145,12 +149,6 @@ class T_Zoeker {
 
   bool Haalt(Extended P) const { return P <= beta_ || RaaktAlfa(P, beta_); }
 
-  bool Voldoet(Longint n) {
-    const Longint c = C(n);
-    if (c > n) return false;
-    return Haalt(KansLinks(Bij(n, p1_), c));
-  }
-
   // No n in A..B meets both.
   bool Geen(Longint A, Longint B) {
     const Longint c = C(A);
@@ -159,52 +157,54 @@ class T_Zoeker {
   }
 
   std::optional<Longint> Eerste(Longint A, Longint B) {
-    if (doorlopen_ && B - A < C_BlokDoorloop) return Doorloop(A, B);
-    if (B - A < C_Blok) {
-      for (Longint n = A; n <= B; ++n)
-        if (Voldoet(n)) return n;
-      return std::nullopt;
-    }
+    if (B - A < (doorlopen_ ? C_BlokDoorloop : C_Blok)) return Doorloop(A, B);
     if (Geen(A, B)) return std::nullopt;
     const Longint m = A + (B - A) / 2;
     if (const auto r = Eerste(A, m)) return r;
     return Eerste(m + 1, B);
   }
 
-  // The first n in A..B that meets both, by the recurrences.
+  // The first n in A..B that meets both, n by n with c carried from the
+  // one before: by the recurrences where the method has them (the exact P
+  // taken only where a comparison is close), else on the exact P.
   std::optional<Longint> Doorloop(Longint A, Longint B) {
     if (Geen(A, B)) return std::nullopt;
     const Extended doel = 1.0L - alfa_;
     T_Staart s0, s1;
-    Longint c = 0, sinds = 0;
-    bool exact = true;
+    Longint c = C(A);
+    bool opnieuw = true;  // the state is taken from the exact sums at n
     for (Longint n = A; n <= B; ++n) {
-      if (!exact && (sinds >= C_Opnieuw || c >= n - 1)) exact = true;
-      if (!exact) {
+      if (!opnieuw && (!doorlopen_ || c >= n - 1)) opnieuw = true;
+      if (!opnieuw) {
         s0.Stap(v0_, n - 1, c);
         s1.Stap(v1_, n - 1, c);
-        ++sinds;
-        if (!s0.Zeker(doel)) {
-          exact = true;
-        } else if (s0.L < doel) {
-          // c(n) is c + 1
-          if (!s0.Volgende(v0_, n, c) || !s1.Volgende(v1_, n, c) || !s0.Zeker(doel) || s0.L < doel)
-            exact = true;
-          else
+        // c(n) is c or c + 1
+        if (!s0.Zeker(doel)) s0.Exact(KansLinks(Bij(n, M_.p), c));
+        if (s0.L < doel && !RaaktAlfa(s0.L, doel)) {
+          if (!s0.Volgende(v0_, n, c) || !s1.Volgende(v1_, n, c))
+            opnieuw = true;
+          else {
             ++c;
+            if (!s0.Zeker(doel)) s0.Exact(KansLinks(Bij(n, M_.p), c));
+            if (s0.L < doel && !RaaktAlfa(s0.L, doel)) opnieuw = true;
+          }
         }
       }
-      if (exact) {
-        c = C(n);
+      if (opnieuw) {
+        // c(n) is at least c(n - 1)
+        if (n > A) c = KleinsteAanvaardingsgetal(Bij(n, M_.p), alfa_, c);
         if (c > n) continue;
-        s0.Exact(v0_, n, c, KansLinks(Bij(n, M_.p), c));
-        s1.Exact(v1_, n, c, KansLinks(Bij(n, p1_), c));
-        sinds = 0;
-        exact = false;
-        if (Haalt(s1.L)) return n;
-        continue;
+        if (doorlopen_) {
+          s0.Exact(v0_, n, c, KansLinks(Bij(n, M_.p), c));
+          s1.Exact(v1_, n, c, KansLinks(Bij(n, p1_), c));
+          opnieuw = false;
+        } else {
+          s1.Exact(KansLinks(Bij(n, p1_), c));
+        }
+      } else if (!s1.Zeker(beta_)) {
+        s1.Exact(KansLinks(Bij(n, p1_), c));
       }
-      if (s1.Zeker(beta_) ? s1.L <= beta_ : Haalt(KansLinks(Bij(n, p1_), c))) {
+      if (Haalt(s1.L)) {
         c_.emplace(n, c);
         return n;
       }
