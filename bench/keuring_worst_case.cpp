@@ -50,9 +50,10 @@ int main() {
   const T_Meth methoden[] = {id_BinomiaalFormule, id_BinomiaalNormaal, id_PoissonFormule,
                              id_PoissonNormaal, id_Hypergeometrisch};
   const Extended aqls[] = {1e-4L, 0.01L, 0.1L, 0.5L, 0.9L, 0.99L};
-  const Extended risicos[][2] = {{0.05L, 0.10L}, {1e-6L, 1e-6L}, {1e-12L, 0.3L}, {0.2L, 0.2L},
-                                 {0.3L, 0.3L},   {0.4L, 0.4L},   {0.49L, 0.49L}, {0.499L, 0.499L},
-                                 {0.1L, 0.85L},  {0.85L, 0.1L},  {0.6L, 0.6L}};
+  const Extended risicos[][2] = {{0.05L, 0.10L}, {1e-6L, 1e-6L},   {1e-12L, 0.3L}, {1e-16L, 0.3L},
+                                 {0.3L, 1e-16L}, {0.2L, 0.2L},     {0.3L, 0.3L},   {0.4L, 0.4L},
+                                 {0.49L, 0.49L}, {0.499L, 0.499L}, {0.1L, 0.85L},  {0.85L, 0.1L},
+                                 {0.6L, 0.6L}};
   const double doelen[] = {20000, 90000, 99000, 99900, 110000, 400000};
   for (T_Meth m : methoden) {
     std::vector<Uitslag> lijst;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "base/ExtendedMath.h"
 #include "grens/GrensVraag.h"
@@ -27,17 +29,17 @@ Longint KleinsteAanvaardingsgetal(const T_Model& M, Extended alfa, Longint Vanaf
 // plan and is skipped whole; the others are halved until they are short
 // enough to scan n by n, each c searched from the one before.
 //
-// Near the answer the bound rarely decides, and for the binomial formula
-// and the hypergeometric method the scan goes without exact sums: with
-// s(n, c) the chance that draw n + 1 has the property after c of n had it
-// (p, or (M - c) / (N - n) without replacement),
-//   P_{n+1}(X <= c) = P_n(X <= c) - s(n, c) P_n(X = c),
-// the terms go from n to n + 1 and from c to c + 1 by their ratios, and
-// c(n + 1) is c(n) or c(n) + 1 (one more draw adds at most one). Each P is
-// carried with a bound on its rounding error, and every comparison closer
-// to its threshold than that bound and C_Dicht (relative, for the exact
-// sum's own rounding) is decided on the exact P instead: every answer is
-// the one the exact P gives.
+// Near the answer the bound rarely decides, and for the binomial formula,
+// the Poisson formula and the hypergeometric method the scan goes without
+// exact sums: P(X <= c) is carried from n to n + 1 by its drop (T_Termen::
+// Afname), the terms from n to n + 1 and from c to c + 1 by their ratios,
+// and c(n + 1) is taken as c(n) or c(n) + 1 (one more draw adds at most one
+// defective; for the Poisson count it may add more, and then the state is
+// taken from the exact sums again). Each P is carried with a bound on its
+// rounding error, and every comparison closer to its threshold than that
+// bound and C_Dicht (relative, ten times the error the exact sums are
+// tested to) is decided on the exact P instead: every answer is the one
+// the exact P gives.
 namespace {
 
 constexpr Longint C_Blok = 4;
@@ -48,45 +50,110 @@ constexpr Longint C_BlokDoorloop = 512;
 constexpr Extended C_Marge = 1e-12L;
 constexpr Extended C_Dicht = 1e-13L;
 // The unit roundoff of Extended, and the relative error allowed for a term
-// taken from the exact functions.
+// taken from the exact functions (as for the sums).
 constexpr Extended C_u = 0x1p-64L;
-constexpr Extended C_TermFout = 1e-12L;
+constexpr Extended C_TermFout = 1e-13L;
 
-// The terms of the binomial formula's or the hypergeometric method's
-// distribution at p, and how they move along n.
+// The terms of the binomial formula's, the Poisson formula's or the
+// hypergeometric method's distribution at p, and how they move along n.
 class T_Termen {
  public:
-  explicit T_Termen(const T_Model& M) : M_(M), hyper_(M.Meth == id_Hypergeometrisch) {
-    if (hyper_) Mpop_ = AantalMetEigenschap(M.Npop, M.p);
+  explicit T_Termen(const T_Model& M) : M_(M) {
+    if (M.Meth == id_Hypergeometrisch) Mpop_ = AantalMetEigenschap(M.Npop, M.p);
   }
   static bool Heeft(T_Meth Meth) {
-    return Meth == id_BinomiaalFormule || Meth == id_Hypergeometrisch;
+    return Meth == id_BinomiaalFormule || Meth == id_PoissonFormule || Meth == id_Hypergeometrisch;
   }
   // Some mass lies on either side of every count: the ratios hold.
-  bool Bruikbaar() const { return hyper_ ? Mpop_ > 0 && Mpop_ < M_.Npop : M_.p > 0 && M_.p < 1; }
-  T_Model Bij(Longint n) const {
-    T_Model m = M_;
-    m.n = n;
-    return m;
+  bool Bruikbaar() const {
+    switch (M_.Meth) {
+      case id_Hypergeometrisch: return Mpop_ > 0 && Mpop_ < M_.Npop;
+      case id_PoissonFormule: return M_.p > 0;
+      default: return M_.p > 0 && M_.p < 1;
+    }
   }
   Extended Term(Longint n, Longint j) const { return KansMet(M_.Meth, n, M_.Npop, j, M_.p, id_EQ); }
   T_Kansverdeling Verdeling(Longint n) const {
-    return hyper_ ? HyperGeoVerdeling(M_.Npop, n, Mpop_) : BinomiaalVerdeling(n, M_.p);
+    switch (M_.Meth) {
+      case id_Hypergeometrisch: return HyperGeoVerdeling(M_.Npop, n, Mpop_);
+      case id_PoissonFormule: return PoissonVerdeling(PoissonLambda(n, M_.p));
+      default: return BinomiaalVerdeling(n, M_.p);
+    }
   }
-  // The chance that draw n + 1 has the property after j of n had it.
-  Extended Succes(Longint n, Longint j) const {
-    return hyper_ ? Extended(Mpop_ - j) / Extended(M_.Npop - n) : M_.p;
+  // P_n(X <= c) - P_{n+1}(X <= c) from t = P_n(X = c), and in Rest a bound
+  // on what its sum leaves out. With replacement or without: the chance
+  // s(n, c) that draw n + 1 has the property, times t. Poisson: lambda
+  // grows by h, and X by an independent Poisson count Y of mean h, so the
+  // drop is the sum over i of P_n(X = c - i) P(Y > i); its terms fall by
+  // at least 1 / (i + 2) each (c <= n), so the rest is at most the last.
+  Extended Afname(Longint n, Longint c, Extended t, Extended& Rest) const {
+    Rest = 0;
+    switch (M_.Meth) {
+      case id_Hypergeometrisch: return Extended(Mpop_ - c) / Extended(M_.Npop - n) * t;
+      case id_PoissonFormule: {
+        const Extended lambda = PoissonLambda(n, M_.p), terug = 1 / lambda;
+        const std::vector<Extended>& Y = PoissonBoven(PoissonLambda(n + 1, M_.p) - lambda);
+        Extended d = 0, f = t;
+        for (Longint i = 0; i <= c && i < Longint(Y.size()); ++i) {
+          const Extended term = f * Y[std::size_t(i)];
+          d += term;
+          if (term <= C_u * d) {
+            Rest = term;
+            break;
+          }
+          f *= Extended(c - i) * terug;
+        }
+        return d;
+      }
+      default: return M_.p * t;
+    }
   }
-  // P_{n+1}(X = j) / P_n(X = j), for j <= n.
-  Extended NaarN1(Longint n, Longint j) const {
-    const Extended r = (Extended(n) + 1) / (Extended(n) + 1 - Extended(j));
-    return hyper_ ? r * Extended(M_.Npop - Mpop_ - n + j) / Extended(M_.Npop - n) : r * (1 - M_.p);
+  // The terms t = P_n(X = j) and t1 = P_n(X = j + 1) moved to n + 1, for
+  // j < n.
+  void NaarN1(Longint n, Longint j, Extended& t, Extended& t1) const {
+    if (M_.Meth == id_PoissonFormule) {
+      const Extended lambda = PoissonLambda(n, M_.p);
+      const Extended h = PoissonLambda(n + 1, M_.p) - lambda;
+      const Extended r = ext::exp(Extended(j) * ext::log1p(h / lambda) - h);
+      t *= r;
+      t1 *= r * (PoissonLambda(n + 1, M_.p) / lambda);
+      return;
+    }
+    t *= Verhouding(n, j);
+    t1 *= Verhouding(n, j + 1);
   }
 
  private:
+  // P(Y > i) for i = 0, 1, ... while it matters, Y Poisson with mean h. The
+  // differences of n p from n to n + 1 take a few values near p (n p is
+  // rounded), each kept once made.
+  const std::vector<Extended>& PoissonBoven(Extended h) const {
+    const auto it = boven_.find(h);
+    if (it != boven_.end()) return it->second;
+    if (boven_.size() >= 64) boven_.clear();
+    std::vector<Extended> g{ext::exp(-h)};
+    while (g.size() < 64 && g.back() > C_u * C_u * g.front())
+      g.push_back(g.back() * h / Extended(g.size()));
+    std::vector<Extended> boven(g.size(), 0);
+    Extended rest = 0;
+    for (std::size_t i = g.size(); i-- > 0;) {
+      boven[i] = rest;
+      rest += g[i];
+    }
+    return boven_.emplace(h, std::move(boven)).first->second;
+  }
+
+  // P_{n+1}(X = j) / P_n(X = j) with replacement or without, for j <= n.
+  Extended Verhouding(Longint n, Longint j) const {
+    const Extended r = (Extended(n) + 1) / (Extended(n) + 1 - Extended(j));
+    return M_.Meth == id_Hypergeometrisch
+               ? r * Extended(M_.Npop - Mpop_ - n + j) / Extended(M_.Npop - n)
+               : r * (1 - M_.p);
+  }
+
   T_Model M_;
-  bool hyper_;
   Longint Mpop_ = 0;
+  mutable std::map<Extended, std::vector<Extended>> boven_;
 };
 
 // P(X <= c) and the terms at c and c + 1 of one distribution at n, with a
@@ -105,12 +172,12 @@ struct T_Staart {
   }
   // n to n + 1 with c kept; c < n.
   void Stap(const T_Termen& V, Longint n, Longint c) {
-    const Extended d = V.Succes(n, c) * t;
+    Extended rest;
+    const Extended d = V.Afname(n, c, t, rest);
     L -= d;
-    fout += d * (tFout + 4 * C_u) + C_u * ext::fabs(L);
-    t *= V.NaarN1(n, c);
-    t1 *= V.NaarN1(n, c + 1);
-    tFout += 12 * C_u;
+    fout += d * (tFout + 64 * C_u) + rest + C_u * ext::fabs(L);
+    V.NaarN1(n, c, t, t1);
+    tFout += 16 * C_u;
   }
   // c to c + 1 at n; false where the next term cannot be had from these.
   bool Volgende(const T_Termen& V, Longint n, Longint c) {

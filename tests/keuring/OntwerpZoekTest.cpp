@@ -71,6 +71,8 @@ TEST(OntwerpPlan, EqualsTheExactScanOnLargeCases) {
       {id_BinomiaalFormule, 0.1L, 0.104L, 0.3L, 0.3L},
       {id_BinomiaalFormule, 0.01L, 0.0125L, 0.001L, 0.2L},
       {id_BinomiaalFormule, 0.9L, 0.91L, 1e-9L, 0.4L},
+      {id_PoissonFormule, 0.3L, 0.305L, 0.4L, 0.4L},
+      {id_PoissonFormule, 0.05L, 0.06L, 0.3L, 1e-16L},
       {id_Hypergeometrisch, 0.3L, 0.305L, 0.4L, 0.4L},
       {id_Hypergeometrisch, 0.02L, 0.021L, 0.05L, 0.1L},
   };
