@@ -220,7 +220,15 @@ class T_Zoeker {
   bool Geen(Longint A, Longint B) {
     const Longint c = C(A);
     if (c > B) return true;  // no n up to B has a c meeting 1 - alfa
-    return KansLinks(Bij(B, p1_), c) > beta_ + C_Marge;
+    if (KansLinks(Bij(B, p1_), c) > beta_ + C_Marge) return true;
+    if (M_.Meth == id_PoissonFormule) return false;
+    // n - c(n) only grows too, so c(n) >= n - (B - c(B)); and for a fixed
+    // k, P(X <= n - k) = P(n - X >= k) grows with n under the binomial
+    // and hypergeometric sums and both normal approximations.
+    const Longint cB = C(B);
+    if (cB > B) return false;
+    const Longint a = A - (B - cB);
+    return a >= 0 && KansLinks(Bij(A, p1_), a) > beta_ + C_Marge;
   }
 
   std::optional<Longint> Eerste(Longint A, Longint B) {

@@ -9,12 +9,15 @@
 
 namespace {
 
-// The smallest plan by a plain scan: every n from 1, every c from 0, each
-// decided on the method's own P as the search decides it.
+// The smallest plan by a plain scan: every n from 1, every c from the
+// smallest of the n before (that c only grows with n), each decided on the
+// method's own P as the search decides it.
 std::optional<T_Plan> PlainOntwerp(const T_Partij& L, const T_Eisen& E, Longint NMax) {
   const Extended doel = 1.0L - E.alfa;
+  Longint vanaf = 0;
   for (Longint n = 1; n <= NMax; ++n) {
-    for (Longint c = 0; c <= n; ++c) {
+    for (Longint c = vanaf; c <= n; ++c) {
+      vanaf = c;
       const Extended P0 = KansLinks(T_Model{L.Meth, n, L.Npop, E.AQL}, c);
       if (P0 < doel && !RaaktAlfa(P0, doel)) continue;
       const Extended P1 = KansLinks(T_Model{L.Meth, n, L.Npop, E.LTPD}, c);
@@ -28,16 +31,16 @@ std::optional<T_Plan> PlainOntwerp(const T_Partij& L, const T_Eisen& E, Longint 
 const T_Meth C_Methoden[] = {id_BinomiaalFormule, id_BinomiaalNormaal, id_PoissonFormule,
                              id_PoissonNormaal, id_Hypergeometrisch};
 
-// Random small lots (the range ends at N), qualities anywhere, close or far
+// Random lots up to 3000 (the range ends at N), qualities anywhere, close or far
 // apart, risks anywhere in (0, 1): the search by recurrences and bounds
 // finds the plan the plain scan finds, or none where it finds none.
-TEST(OntwerpPlan, EqualsThePlainScanOnRandomSmallCases) {
+TEST(OntwerpPlan, EqualsThePlainScanOnRandomCases) {
   std::mt19937_64 gen(19);
   std::uniform_real_distribution<double> u(0, 1);
   int plannen = 0;
   for (int i = 0; i < 600; ++i) {
     const T_Meth Meth = C_Methoden[i % 5];
-    const Longint N = 20 + Longint(u(gen) * 380);
+    const Longint N = 20 + Longint(std::pow(u(gen), 2) * 2980);
     const Extended aql = Extended(std::pow(10.0, -3 * u(gen)));
     const Extended ltpd = aql + (1 - aql) * Extended(std::pow(u(gen), 3));
     const Extended alfa = Extended(std::pow(10.0, -4 * u(gen))) * 0.999L;
