@@ -58,6 +58,9 @@ KVT_ONTWERP(Binomiaal_05_050008_groot, B, 0.5L, 0.50008L, 0.49L, 0.49L);
 // exact sums' tested accuracy of 1 - alfa at nearly every n, so nearly
 // every n takes an exact sum.
 KVT_ONTWERP(Binomiaal_09_09071745755_alfa_1e12, B, 0.9L, 0.9071745755L, 1e-12L, 0.3L);
+KVT_ONTWERP(Binomiaal_05_05119576258_alfa_1e12, B, 0.5L, 0.5119576258L, 1e-12L, 0.3L);
+KVT_ONTWERP(Poisson_09_09227908938_alfa_1e12, P, 0.9L, 0.9227908938L, 1e-12L, 0.3L);
+KVT_ONTWERP(Hyper_05_05113954469_alfa_1e12, H, 0.5L, 0.5113954469L, 1e-12L, 0.3L);
 KVT_ONTWERP(Binomiaal_09_0907911_alfa_1e16, B, 0.9L, 0.9079114913L, 1e-16L, 0.3L);
 KVT_ONTWERP(BinomiaalNormaal_05_0505, BN, 0.5L, 0.505L, 0.05L, 0.10L);
 KVT_ONTWERP(BinomiaalNormaal_099_09900015732_groot, BN, 0.99L, 0.9900015732L, 0.499L, 0.499L);
