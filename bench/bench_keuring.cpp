@@ -54,7 +54,21 @@ KVT_ONTWERP(Binomiaal_05_05017_030, B, 0.5L, 0.5017L, 0.3L, 0.3L);
 // Risks that leave almost no room: alfa + beta near 1.
 KVT_ONTWERP(Binomiaal_05_050082_groot, B, 0.5L, 0.50082L, 0.4L, 0.4L);
 KVT_ONTWERP(Binomiaal_05_050008_groot, B, 0.5L, 0.50008L, 0.49L, 0.49L);
+// A tiny producer's risk at a high AQL: the P at the AQL lies within the
+// exact sums' tested accuracy of 1 - alfa at nearly every n, so nearly
+// every n takes an exact sum.
+KVT_ONTWERP(Binomiaal_09_09071745755_alfa_1e12, B, 0.9L, 0.9071745755L, 1e-12L, 0.3L);
+KVT_ONTWERP(Binomiaal_05_05119576258_alfa_1e12, B, 0.5L, 0.5119576258L, 1e-12L, 0.3L);
+KVT_ONTWERP(Poisson_09_09227908938_alfa_1e12, P, 0.9L, 0.9227908938L, 1e-12L, 0.3L);
+KVT_ONTWERP(Hyper_05_05113954469_alfa_1e12, H, 0.5L, 0.5113954469L, 1e-12L, 0.3L);
+KVT_ONTWERP(Binomiaal_09_0907911_alfa_1e16, B, 0.9L, 0.9079114913L, 1e-16L, 0.3L);
 KVT_ONTWERP(BinomiaalNormaal_05_0505, BN, 0.5L, 0.505L, 0.05L, 0.10L);
+KVT_ONTWERP(BinomiaalNormaal_099_09900015732_groot, BN, 0.99L, 0.9900015732L, 0.499L, 0.499L);
+KVT_ONTWERP(Poisson_05_050008_groot, P, 0.5L, 0.50008L, 0.49L, 0.49L);
+KVT_ONTWERP(Poisson_099_09907353545, P, 0.99L, 0.9907353545L, 0.85L, 0.1L);
+KVT_ONTWERP(Poisson_001_001007755196, P, 0.01L, 0.01007755196L, 0.1L, 0.85L);
+KVT_ONTWERP(Poisson_09_09263716377_beta_1e16, P, 0.9L, 0.9263716377L, 0.3L, 1e-16L);
+KVT_ONTWERP(PoissonNormaal_09_0900015_groot, PN, 0.9L, 0.900015L, 0.499L, 0.499L);
 KVT_ONTWERP(Poisson_01_0102, P, 0.1L, 0.102L, 0.05L, 0.10L);
 KVT_ONTWERP(PoissonNormaal_01_0102, PN, 0.1L, 0.102L, 0.05L, 0.10L);
 // The isolated lot: a plan always exists for distinct D, at n up to N.
@@ -63,6 +77,7 @@ KVT_ONTWERP(Hyper_05_050082_groot, H, 0.5L, 0.50082L, 0.4L, 0.4L);
 KVT_ONTWERP(Hyper_05_0501, H, 0.5L, 0.501L, 0.05L, 0.10L);
 KVT_ONTWERP(Hyper_05_0505, H, 0.5L, 0.505L, 0.05L, 0.10L);
 KVT_ONTWERP(Hyper_001_00102, H, 0.01L, 0.0102L, 0.05L, 0.10L);
+KVT_ONTWERP(Hyper_09_0904148821_alfa_1e16, H, 0.9L, 0.904148821L, 1e-16L, 0.3L);
 
 #define KVT_OC(naam, meth, n, c)                                                \
   BENCHMARK_CAPTURE(OCKromme, naam, meth, n, c)->Unit(benchmark::kMillisecond); \

@@ -18,10 +18,14 @@ Longint KleinsteAanvaardingsgetal(const T_Model& M, Extended alfa, Longint Vanaf
 // P(X <= c | p0) >= 1 - alfa and P(X <= c | p1) <= beta; OnderP0 gives the
 // method and N (its n and p are not read). Exact: every n is decided on
 // the method's own P; blocks of n are skipped only where a bound proves
-// none of them meets both.
+// none of them meets both. The binomial formula, the Poisson formula and
+// the hypergeometric method scan the other n by recurrences and decide
+// each close call on the exact P; Doorlopen false takes the exact P at
+// every n scanned instead (the same answer, slower).
 struct T_Aanvaardingsregel {
   Longint n = 0;
   Longint c = 0;
 };
 std::optional<T_Aanvaardingsregel> ZoekAanvaardingsregel(const T_Model& OnderP0, Extended alfa,
-                                                         Extended p1, Extended beta, Longint NMax);
+                                                         Extended p1, Extended beta, Longint NMax,
+                                                         bool Doorlopen = true);
