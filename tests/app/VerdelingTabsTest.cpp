@@ -1,6 +1,7 @@
 // The three tabs of the "Verdeling" window and "Opslaan als…": what they
 // show for a computation, the table's copy, the files written, and the
 // screenshots for review.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSvgRenderer>
 #include <QTabWidget>
@@ -251,8 +253,14 @@ TEST_F(VerdelingTabsTest, CtrlSAsksForTheNameAndBeforeReplacing) {
       if (QFile::exists(Path("tabel.csv"))) {
         EXPECT_EQ(QFileInfo(dialog->directory().absolutePath()), QFileInfo(dir.path()));
       }
+      // The name as typed into the name field, with nothing chosen in the
+      // list: the dialog lists the folder in the background and, once the
+      // listing arrives, selects in it anew, which would take precedence.
       dialog->setDirectory(dir.path());
-      dialog->selectFile(QStringLiteral("tabel"));
+      auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(edit, nullptr);
+      for (auto* view : dialog->findChildren<QAbstractItemView*>()) view->clearSelection();
+      edit->setText(QStringLiteral("tabel"));
       if (Replace) {
         OnModal([&](QWidget* Box) {
           auto* box = qobject_cast<QMessageBox*>(Box);
