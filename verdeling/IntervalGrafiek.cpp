@@ -1,4 +1,4 @@
-#include "gui/IntervalGrafiek.h"
+#include "verdeling/IntervalGrafiek.h"
 
 #include <algorithm>
 
