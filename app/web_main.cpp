@@ -4,9 +4,11 @@
 #include "app/T_Application.h"
 #include "platform/web/WebPlatform.h"
 #include "resources/Resources.h"
+#include "web/SteekproefplanPagina.h"
 #include "web/VerdelingPagina.h"
 
 int main() {
+  RegisterSteekproefplanPagina();
   TWebPlatform platform(KVTResources());
   RegisterVerdelingPagina();
   G_Application.Init("KVT");

@@ -113,8 +113,7 @@ void TWebWindowSystem::BuildMenu(TWindow& Window, const TMenuTemplate& Menu) {
 // the rows inside it. Each radio button and check box is a row of its own.
 void TWebWindowSystem::BuildControls(TWindow& Window, const TDlgTemplate& Template) {
   const auto& items = Template.Items;
-  const int first = nextHandle_;
-  nextHandle_ += static_cast<int>(items.size());
+  const int first = NewWebHandles(static_cast<int>(items.size()));
   struct TRow {
     int Handle;
     const TDlgItemTemplate* First;

@@ -62,6 +62,12 @@ EM_JS(void, kvt_box, (int h, const char* text, const char* caption, int yesNo, i
 });
 EM_JS(void, kvt_quit, (int code), { KVT.quit(code); });
 EM_JS(void, kvt_ready, (), { KVT.ready(); });
+EM_JS(void, kvt_part_into, (int w, const char* part, int parent), {
+  KVT.partInto(w, UTF8ToString(part), parent);
+});
+EM_JS(void, kvt_set_attribute, (int h, const char* name, const char* value), {
+  KVT.setAttribute(h, UTF8ToString(name), UTF8ToString(value));
+});
 // clang-format on
 
 TWebEvent WaitWebEvent(bool Poll) {
@@ -120,3 +126,7 @@ void DomBox(int Handle, const std::string& Text, const std::string& Caption, boo
 }
 void DomQuit(int Code) { kvt_quit(Code); }
 void DomReady() { kvt_ready(); }
+void DomPartInto(int Window, const char* Part, int Parent) { kvt_part_into(Window, Part, Parent); }
+void DomSetAttribute(int Handle, const char* Name, const std::string& Value) {
+  kvt_set_attribute(Handle, Name, Value.c_str());
+}

@@ -86,3 +86,8 @@ int DomFocused();
 void DomBox(int Handle, const std::string& Text, const std::string& Caption, bool YesNo, int Icon);
 void DomQuit(int Code);
 void DomReady();
+// Moves a part (made before) to the end of a row or group box of the window.
+void DomPartInto(int Window, const char* Part, int Parent);
+// Sets an attribute of an element, such as aria-pressed; an empty Value
+// removes it (hidden, without scrolling the element into view).
+void DomSetAttribute(int Handle, const char* Name, const std::string& Value);

@@ -361,6 +361,17 @@ var KVT = {
     KVT.els[h] = e;
   },
   addClass: function (h, c) { var e = KVT.el(h); if (e) e.classList.add(c); },
+  // A part moved into a row or group box of its window (a tab's panel).
+  partInto: function (wh, name, parent) {
+    var w = KVT.el(wh), p = KVT.el(parent);
+    var part = w ? w.kvtClient.querySelector('[data-part="' + name + '"]') : null;
+    if (part && p) p.appendChild(part);
+  },
+  setAttribute: function (h, name, value) {
+    var e = KVT.el(h);
+    if (e && value === '') e.removeAttribute(name);
+    else if (e) e.setAttribute(name, value);
+  },
 
   getText: function (h) {
     var e = KVT.el(h);

@@ -11,6 +11,13 @@ std::map<std::string, TWebWindowMaker>& Makers() {
 
 }  // namespace
 
+int NewWebHandles(int Count) {
+  static int next = 1;
+  const int first = next;
+  next += Count;
+  return first;
+}
+
 void RegisterWebWindow(const std::string& ClassName, TWebWindowMaker Maker) {
   Makers()[ClassName] = std::move(Maker);
 }

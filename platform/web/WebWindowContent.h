@@ -23,7 +23,21 @@ class TWebWindowContent {
   // A table of rows on demand (DomRowsTable) shows rows From to To - 1:
   // give them with DomRows.
   virtual void Rows(int Window, int From, int To) { (void)Window, (void)From, (void)To; }
+  // Input in a control the content made (with handles from NewWebHandles):
+  // a command from control Control with Id and notification Code, or Enter
+  // in Control. True when the content took it; otherwise the window's
+  // object gets it.
+  virtual bool Command(int Window, int Id, int Control, int Code) {
+    return (void)Window, (void)Id, (void)Control, (void)Code, false;
+  }
+  virtual bool Enter(int Window, int Control) { return (void)Window, (void)Control, false; }
+  // The window appears for the first time: the content may set the focus.
+  virtual void Shown(int Window) { (void)Window; }
 };
+
+// Count new element handles in a row, unique among all the window system's
+// elements: the first of them.
+int NewWebHandles(int Count = 1);
 
 using TWebWindowMaker = std::function<std::unique_ptr<TWebWindowContent>(TWindowsObject* Object)>;
 

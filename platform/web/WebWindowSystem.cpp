@@ -129,6 +129,7 @@ void TWebWindowSystem::ShowWindow(HWND Window, int ShowCmd) {
   if (ShowCmd != sw_Hide && !window->Shown) {
     window->Shown = true;
     if (!window->FocusSet) FocusFirstTabStop(*window);
+    if (window->Content) window->Content->Shown(window->Handle);
   }
 }
 
@@ -188,6 +189,12 @@ void TWebWindowSystem::Dispatch(const TWebEvent& Event) {
   // A modal window takes all input; what was queued for others goes.
   if (!modal_.empty() && modal_.back() != Event.Window) return;
   TWindow& window = *found->second;
+  if (TWebWindowContent* content = window.Content.get()) {
+    if (Event.Kind == TWebEventKind::Command &&
+        content->Command(Event.Window, Event.Id, Event.Control, Event.Code))
+      return;
+    if (Event.Kind == TWebEventKind::Enter && content->Enter(Event.Window, Event.Control)) return;
+  }
   switch (Event.Kind) {
     case TWebEventKind::Command:
       Send(window, CommandMessage(static_cast<Word>(Event.Id), ToHandle(Event.Control),

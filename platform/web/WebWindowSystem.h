@@ -61,7 +61,7 @@ class TWebWindowSystem final : public TWindowSystem {
     int EndCode = 0;
   };
 
-  int NewHandle() { return nextHandle_++; }
+  int NewHandle() { return NewWebHandles(); }
   void BuildMenu(TWindow& Window, const TMenuTemplate& Menu);
   void BuildControls(TWindow& Window, const TDlgTemplate& Template);
   // The window a window or control handle belongs to, or null.
@@ -79,7 +79,6 @@ class TWebWindowSystem final : public TWindowSystem {
   std::map<int, std::unique_ptr<TWindow>> windows_;
   std::map<int, int> owners_;  // control handle -> window handle
   std::vector<int> modal_;     // the running modal windows, innermost last
-  int nextHandle_ = 1;
   bool quitPosted_ = false;
   int quitCode_ = 0;
 };

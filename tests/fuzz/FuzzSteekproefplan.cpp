@@ -20,6 +20,7 @@
 #include "app/T_SteekproefplanWindow.h"
 #include "core/T_MainWindow.h"
 #include "form/T_MainDlgBuf.h"
+#include "grens/GrensVraag.h"
 #include "grens/LeesAlfa.h"
 #include "platform/MessageBox.h"
 #include "resources/ResourceIds.h"
@@ -142,7 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     } else {
       FUZZ_CHECK(d.Plan.n >= 1 && d.Plan.n <= d.NMax && d.Plan.c >= 0 && d.Plan.c <= d.Plan.n,
                  "plan n %d c %d", d.Plan.n, d.Plan.c);
-      FUZZ_CHECK(d.PaAQL >= 1 - o->eisen.alfa && d.PaLTPD <= o->eisen.beta,
+      // A Pa that touches its bound meets it, as the design counts it.
+      const Extended aql = 1 - o->eisen.alfa, beta = o->eisen.beta;
+      FUZZ_CHECK((d.PaAQL >= aql || RaaktAlfa(d.PaAQL, aql)) &&
+                     (d.PaLTPD <= beta || RaaktAlfa(d.PaLTPD, beta)),
                  "plan n %d c %d: Pa(AQL) %Lg, Pa(LTPD) %Lg", d.Plan.n, d.Plan.c, d.PaAQL,
                  d.PaLTPD);
     }

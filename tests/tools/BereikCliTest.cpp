@@ -95,7 +95,13 @@ const BereikCase kCases[] = {
      64,
      "",
      "kvt-calc: --bereik gaat niet samen met --tabel, --methoden, --alle, --precies, --batch, "
-     "--grafiek of --grens\nprobeer 'kvt-calc --help'\n"},
+     "--grafiek, --grens, --toets, --plan of --ontwerp\nprobeer 'kvt-calc --help'\n"},
+    {"WithPlan",
+     {"-N", "1000", "--bereik", "1,2", "--plan", "20,0", "--oc"},
+     64,
+     "",
+     "kvt-calc: --bereik gaat niet samen met --tabel, --methoden, --alle, --precies, --batch, "
+     "--grafiek, --grens, --toets, --plan of --ontwerp\nprobeer 'kvt-calc --help'\n"},
 };
 
 class KvtCalcBereik : public ::testing::TestWithParam<BereikCase> {};

@@ -23,6 +23,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
+from steekproefplan_page import SteekproefplanTests
+
 WEB, SHOTS = sys.argv[1], sys.argv[2]
 EXACT = "--exact" in sys.argv
 del sys.argv[1:]
@@ -62,7 +64,9 @@ def browser(profile):
                             options=options)
 
 
-class PageTest(unittest.TestCase):
+class PageTest(SteekproefplanTests, unittest.TestCase):
+    shots, exact = SHOTS, EXACT
+
     @classmethod
     def setUpClass(cls):
         cls.profile = tempfile.TemporaryDirectory()

@@ -19,9 +19,9 @@ bool SplitBereik(std::string_view Value, std::string& A, std::string& B) {
 bool CheckBereikOption(const Options& Opts, std::string& Error) {
   if (!Opts.Bereik) return true;
   if (Opts.Tabel || Opts.Methoden || Opts.Alle || Opts.Precies || Opts.Batch ||
-      Opts.GrafiekGegeven || Opts.Grens.Onbekend)
+      Opts.GrafiekGegeven || Opts.Grens.Onbekend || Opts.Toets.H1 || Opts.Plan.Gegeven())
     Error = "--bereik gaat niet samen met --tabel, --methoden, --alle, --precies, --batch, "
-            "--grafiek of --grens";
+            "--grafiek, --grens, --toets, --plan of --ontwerp";
   return Error.empty();
 }
 
