@@ -4,11 +4,13 @@
 #include "app/T_Application.h"
 #include "platform/web/WebPlatform.h"
 #include "resources/Resources.h"
+#include "web/IntervalPagina.h"
 #include "web/SteekproefplanPagina.h"
 #include "web/VerdelingPagina.h"
 
 int main() {
   RegisterSteekproefplanPagina();
+  RegisterIntervalPagina();
   TWebPlatform platform(KVTResources());
   RegisterVerdelingPagina();
   G_Application.Init("KVT");
