@@ -51,8 +51,8 @@ void TekenIntervallen(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_IntervalUi
   if (rechts <= links || onder <= boven) return;
   // The ticks far enough apart for their labels, six at most.
   const double tekstBreedte = T.Breedte("0.000", false);
-  const T_As as = AsIndeling(
-      lo, hi, std::clamp(static_cast<int>((rechts - links) / (tekstBreedte + regel)), 1, 6));
+  const double ruimte = (rechts - links) / std::max(tekstBreedte + regel, 1.0);
+  const T_As as = AsIndeling(lo, hi, static_cast<int>(std::clamp(ruimte, 1.0, 6.0)));
   const auto x = [&](Extended p) {
     return links + static_cast<double>((p - lo) / (hi - lo)) * (rechts - links);
   };
