@@ -5,12 +5,14 @@
 #include "platform/web/WebPlatform.h"
 #include "resources/Resources.h"
 #include "web/HandleidingPagina.h"
+#include "web/IntervalPagina.h"
 #include "web/SteekproefplanPagina.h"
 #include "web/ToetsPagina.h"
 #include "web/VerdelingPagina.h"
 
 int main() {
   RegisterSteekproefplanPagina();
+  RegisterIntervalPagina();
   TWebPlatform platform(KVTResources());
   RegisterVerdelingPagina();
   RegisterToetsPagina();

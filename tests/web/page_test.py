@@ -26,6 +26,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 from steekproefplan_page import SteekproefplanTests
+from interval_page import IntervalTests
 
 WEB, SHOTS = sys.argv[1], sys.argv[2]
 EXACT = "--exact" in sys.argv
@@ -66,7 +67,7 @@ def browser(profile):
                             options=options)
 
 
-class PageTest(SteekproefplanTests, unittest.TestCase):
+class PageTest(SteekproefplanTests, IntervalTests, unittest.TestCase):
     shots, exact = SHOTS, EXACT
 
     @classmethod

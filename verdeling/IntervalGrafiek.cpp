@@ -1,4 +1,4 @@
-#include "gui/IntervalGrafiek.h"
+#include "verdeling/IntervalGrafiek.h"
 
 #include <algorithm>
 
@@ -39,7 +39,6 @@ void TekenIntervallen(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_IntervalUi
   const Extended rand = hi > lo ? (hi - lo) / 20 : Extended(0.01L);
   lo = std::max(Extended(0), lo - rand);
   hi = std::min(Extended(1), hi + rand);
-  const T_As as = AsIndeling(lo, hi, 6);
 
   double labels = 0;
   for (const T_Interval& r : U.rijen)
@@ -50,6 +49,10 @@ void TekenIntervallen(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_IntervalUi
   const double boven = Vlak.y + marge + 2 * regel;
   const double onder = Vlak.Onder() - marge - 1.5 * regel;
   if (rechts <= links || onder <= boven) return;
+  // The ticks far enough apart for their labels, six at most.
+  const double tekstBreedte = T.Breedte("0.000", false);
+  const double ruimte = (rechts - links) / std::max(tekstBreedte + regel, 1.0);
+  const T_As as = AsIndeling(lo, hi, static_cast<int>(std::clamp(ruimte, 1.0, 6.0)));
   const auto x = [&](Extended p) {
     return links + static_cast<double>((p - lo) / (hi - lo)) * (rechts - links);
   };
@@ -77,11 +80,13 @@ void TekenIntervallen(T_Tekenaar& T, const T_Rechthoek& Vlak, const T_IntervalUi
   // x / n across all bars.
   const double xp = x(U.pDak);
   T.Lijn({xp, boven - regel / 2}, {xp, onder}, Inkt(), 2);
-  // Its label beside the line, on the side with room.
-  const bool rechtsVol = xp > (links + rechts) / 2;
+  // Its label beside the line, right of it when it fits there.
+  const std::string label = "x/n = " + FormRealText(U.pDak);
+  const double breedte = T.Breedte(label, false) + regel / 2;
+  const bool ervoor = xp + regel / 4 + breedte > Vlak.Rechts() - marge;
   const double y = Vlak.y + marge + regel * 0.9;
-  T.Tekst({rechtsVol ? xp - regel * 8.25 : xp + regel / 4, y, regel * 8, regel},
-          (rechtsVol ? Rechts : Links) | MiddenV, "x/n = " + FormRealText(U.pDak), false, Inkt());
+  T.Tekst({ervoor ? xp - regel / 4 - breedte : xp + regel / 4, y, breedte, regel},
+          (ervoor ? Rechts : Links) | MiddenV, label, false, Inkt());
 }
 
 std::string IntervallenSvg(const T_IntervalUitkomst& U, double Breedte, double Hoogte,
