@@ -49,6 +49,9 @@ constexpr Longint C_BlokDoorloop = 512;
 // Slack against the rounding of the bound.
 constexpr Extended C_Marge = 1e-12L;
 constexpr Extended C_Dicht = 1e-13L;
+// A lower bound of c moved on at most this many times at one n; further
+// takes the exact sums.
+constexpr int C_Stappen = 8;
 // The unit roundoff of Extended, and the relative error allowed for a term
 // taken from the exact functions (as for the sums).
 constexpr Extended C_u = 0x1p-64L;
@@ -241,29 +244,42 @@ class T_Zoeker {
 
   // The first n in A..B that meets both, n by n with c carried from the
   // one before: by the recurrences where the method has them (the exact P
-  // taken only where a comparison is close), else on the exact P.
+  // taken only where a comparison is close), else on the exact P. On the
+  // recurrences c is a lower bound of c(n) that a close call at p0 leaves
+  // where it is: for a tiny alfa P(X <= c | p0) lies that close to 1 - alfa
+  // at nearly every n. The bound already rejects an n whose P at p1 lies
+  // above beta; c(n) itself is taken from the exact sums only where n may
+  // be the plan.
   std::optional<Longint> Doorloop(Longint A, Longint B) {
     if (Geen(A, B)) return std::nullopt;
     const Extended doel = 1.0L - alfa_;
+    const auto Voldoet = [&](Extended P) { return P >= doel || RaaktAlfa(P, doel); };
     T_Staart s0, s1;
     Longint c = C(A);
     bool opnieuw = true;  // the state is taken from the exact sums at n
     for (Longint n = A; n <= B; ++n) {
       if (!opnieuw && (!doorlopen_ || c >= n - 1)) opnieuw = true;
+      bool vast = true;  // c is c(n), not only a lower bound
       if (!opnieuw) {
         s0.Stap(v0_, n - 1, c);
         s1.Stap(v1_, n - 1, c);
-        // c(n) is c or c + 1
-        if (!s0.Zeker(doel)) s0.Exact(KansLinks(Bij(n, M_.p), c));
-        if (s0.L < doel && !RaaktAlfa(s0.L, doel)) {
-          if (!s0.Volgende(v0_, n, c) || !s1.Volgende(v1_, n, c))
-            opnieuw = true;
-          else {
-            ++c;
-            if (!s0.Zeker(doel)) s0.Exact(KansLinks(Bij(n, M_.p), c));
-            if (s0.L < doel && !RaaktAlfa(s0.L, doel)) opnieuw = true;
+        // c(n) lies above every c that surely fails at p0
+        vast = false;
+        for (int stap = 0; s0.Zeker(doel); ++stap) {
+          if (Voldoet(s0.L)) {
+            vast = true;
+            break;
           }
+          if (stap == C_Stappen || c + 1 >= n || !s0.Volgende(v0_, n, c) ||
+              !s1.Volgende(v1_, n, c)) {
+            opnieuw = true;
+            break;
+          }
+          ++c;
         }
+        // the P at p1 of a lower bound of c(n) lies above beta: no plan
+        if (!opnieuw && !vast && s1.Zeker(beta_) && !Haalt(s1.L)) continue;
+        if (!vast) opnieuw = true;  // c(n) from the exact sums, upward from c
       }
       if (opnieuw) {
         // c(n) is at least c(n - 1)

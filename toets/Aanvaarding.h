@@ -20,8 +20,9 @@ Longint KleinsteAanvaardingsgetal(const T_Model& M, Extended alfa, Longint Vanaf
 // the method's own P; blocks of n are skipped only where a bound proves
 // none of them meets both. The binomial formula, the Poisson formula and
 // the hypergeometric method scan the other n by recurrences and decide
-// each close call on the exact P; Doorlopen false takes the exact P at
-// every n scanned instead (the same answer, slower).
+// each close call that the answer depends on by the exact P; Doorlopen
+// false takes the exact P at every n scanned instead (the same answer,
+// slower).
 struct T_Aanvaardingsregel {
   Longint n = 0;
   Longint c = 0;

@@ -32,18 +32,20 @@ const T_Meth C_Methoden[] = {id_BinomiaalFormule, id_BinomiaalNormaal, id_Poisso
                              id_PoissonNormaal, id_Hypergeometrisch};
 
 // Random lots up to 3000 (the range ends at N), qualities anywhere, close or far
-// apart, risks anywhere in (0, 1): the search by recurrences and bounds
-// finds the plan the plain scan finds, or none where it finds none.
-TEST(OntwerpPlan, EqualsThePlainScanOnRandomCases) {
-  std::mt19937_64 gen(19);
+// apart, beta anywhere in (0, 1) and alfa between 10^-AlfaVan and
+// 10^-AlfaTot: the search by recurrences and bounds finds the plan the plain
+// scan finds, or none where it finds none. The number of plans found.
+int VergelijkMetPlainScan(unsigned Zaad, int Aantal, double AlfaVan, double AlfaTot) {
+  std::mt19937_64 gen(Zaad);
   std::uniform_real_distribution<double> u(0, 1);
   int plannen = 0;
-  for (int i = 0; i < 600; ++i) {
+  for (int i = 0; i < Aantal; ++i) {
     const T_Meth Meth = C_Methoden[i % 5];
     const Longint N = 20 + Longint(std::pow(u(gen), 2) * 2980);
     const Extended aql = Extended(std::pow(10.0, -3 * u(gen)));
     const Extended ltpd = aql + (1 - aql) * Extended(std::pow(u(gen), 3));
-    const Extended alfa = Extended(std::pow(10.0, -4 * u(gen))) * 0.999L;
+    const Extended alfa =
+        Extended(std::pow(10.0, -(AlfaVan + (AlfaTot - AlfaVan) * u(gen)))) * 0.999L;
     const Extended beta = Extended(std::pow(10.0, -4 * u(gen))) * 0.999L;
     if (ltpd >= 1 || ltpd <= aql) continue;
     const T_Partij L{Meth, N};
@@ -54,13 +56,23 @@ TEST(OntwerpPlan, EqualsThePlainScanOnRandomCases) {
     const T_Ontwerp O = OntwerpPlan(L, E);
     if (O.geen && *O.geen == T_GeenPlan::ZelfdeD) continue;
     const std::optional<T_Plan> r = PlainOntwerp(L, E, N);
-    ASSERT_EQ(bool(r), !O.geen);
-    if (!r) continue;
+    EXPECT_EQ(bool(r), !O.geen);
+    if (!r || O.geen) continue;
     ++plannen;
     EXPECT_EQ(O.Plan.n, r->n);
     EXPECT_EQ(O.Plan.c, r->c);
   }
-  EXPECT_GT(plannen, 200);  // the cases are not mostly "geen plan"
+  return plannen;
+}
+
+TEST(OntwerpPlan, EqualsThePlainScanOnRandomCases) {
+  EXPECT_GT(VergelijkMetPlainScan(19, 600, 0, 4), 200);  // not mostly "geen plan"
+}
+
+// A tiny producer's risk, where P(X <= c) at the AQL lies within the exact
+// sums' accuracy of 1 - alfa at nearly every n.
+TEST(OntwerpPlan, EqualsThePlainScanForATinyProducersRisk) {
+  EXPECT_GT(VergelijkMetPlainScan(23, 300, 9, 16), 100);
 }
 
 // At N = 99999, where the search skips blocks and scans long stretches by
@@ -78,6 +90,9 @@ TEST(OntwerpPlan, EqualsTheExactScanOnLargeCases) {
       {id_PoissonFormule, 0.05L, 0.06L, 0.3L, 1e-16L},
       {id_Hypergeometrisch, 0.3L, 0.305L, 0.4L, 0.4L},
       {id_Hypergeometrisch, 0.02L, 0.021L, 0.05L, 0.1L},
+      {id_BinomiaalFormule, 0.5L, 0.5119576258L, 1e-12L, 0.3L},
+      {id_PoissonFormule, 0.9L, 0.9227908938L, 1e-12L, 0.3L},
+      {id_Hypergeometrisch, 0.5L, 0.5113954469L, 1e-12L, 0.3L},
   };
   for (const auto& g : C_Gevallen) {
     SCOPED_TRACE(testing::Message() << "method " << int(g.Meth) << " AQL " << double(g.aql));
