@@ -40,14 +40,7 @@ class IntervalWindowTest : public MainWindowTest {
   }
   // Alt+T, B: the window, active.
   TIntervalVenster* OpenByKeyboard() {
-    QTest::keyClick(Window, Qt::Key_T, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_B);
-    TIntervalVenster* venster = Venster();
-    if (venster) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(venster));
-    }
-    return venster;
+    return OpenByKeys(Qt::Key_T, Qt::Key_B, [this] { return Venster(); });
   }
   QString Cell(int Row, int Column) const {
     const QTableWidgetItem* item = Venster()->Tabel()->item(Row, Column);

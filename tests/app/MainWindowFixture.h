@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -73,10 +74,26 @@ class MainWindowTest : public ::testing::Test {
   void Type(int Id, const QString& Text) {
     QLineEdit* edit = Edit(Id);
     ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, Text);
+    TypeIn(edit, Text);
+  }
+  void TypeIn(QLineEdit* Edit, const QString& Text) {
+    Edit->setFocus();
+    Edit->selectAll();
+    QTest::keyClick(Edit, Qt::Key_Delete);
+    QTest::keyClicks(Edit, Text);
+  }
+  // Alt+Menu, then Item in the menu that opens: the window Find gives,
+  // active.
+  template <class TFind>
+  auto OpenByKeys(Qt::Key Menu, Qt::Key Item, TFind Find) {
+    QTest::keyClick(Window, Menu, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Item);
+    auto* venster = Find();
+    if (venster) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(venster));
+    }
+    return venster;
   }
   // Fills in n, k and p, clicks the buttons Choices (function, method, ...)
   // and "Bereken".

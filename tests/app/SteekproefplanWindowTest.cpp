@@ -20,8 +20,8 @@
 #include "core/T_MainWindow.h"
 #include "gui/KrommeWidget.h"
 #include "gui/SteekproefplanVenster.h"
-#include "tests/app/FileSizeLimit.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/SavedFiles.h"
 
 namespace {
 
@@ -53,20 +53,7 @@ class SteekproefplanTest : public MainWindowTest {
   }
   // Alt+K, S: the window, active.
   TSteekproefplanVenster* OpenByKeyboard() {
-    QTest::keyClick(Window, Qt::Key_K, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_S);
-    TSteekproefplanVenster* venster = Venster();
-    if (venster) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(venster));
-    }
-    return venster;
-  }
-  void TypeIn(QLineEdit* Edit, const QString& Text) {
-    Edit->setFocus();
-    Edit->selectAll();
-    QTest::keyClick(Edit, Qt::Key_Delete);
-    QTest::keyClicks(Edit, Text);
+    return OpenByKeys(Qt::Key_K, Qt::Key_S, [this] { return Venster(); });
   }
   // The plan and the requirements typed, binomial.
   void Plan(const char* N, const char* n, const char* c, const char* AQL = "0.01",
@@ -369,7 +356,7 @@ TEST_F(SteekproefplanTest, VergelijkMetVorigPlanShowsBothCurves) {
   EXPECT_EQ(venster->Krommen()->Grafieken().at(0).krommen.size(), 1u);
 }
 
-class SteekproefplanFilesTest : public SteekproefplanTest {
+class SteekproefplanFilesTest : public SteekproefplanTest, protected SavedFiles {
  protected:
   void SetUp() override {
     SteekproefplanTest::SetUp();
@@ -378,12 +365,6 @@ class SteekproefplanFilesTest : public SteekproefplanTest {
     Click(Venster()->BeoordeelKnop());
     QApplication::processEvents();
   }
-  QString Path(const char* Name) const { return dir.filePath(QString::fromUtf8(Name)); }
-  QByteArray Read(const char* Name) const {
-    QFile file(Path(Name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  QTemporaryDir dir;
 };
 
 // The charts as PNG and SVG at their size on the screen, their points as
@@ -419,22 +400,8 @@ TEST_F(SteekproefplanFilesTest, SavesTheChartsAndTheirPoints) {
 // A write that fails halfway (the file size limit) says why and leaves the
 // old file as it was.
 TEST_F(SteekproefplanFilesTest, AFailedWriteLeavesTheOldFile) {
-  {
-    QFile old(Path("plan.png"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("oud\n");
-  }
-  QString title;
-  OnMessageBox([&](QMessageBox* Box) {
-    title = Box->windowTitle();
-    QTest::keyClick(Box, Qt::Key_Return);
-  });
-  const bool saved =
-      WithFileSizeLimit(64, [&] { return Venster()->SlaOp(Path("plan.png"), TSoortBestand::Png); });
-  EXPECT_FALSE(saved);
-  EXPECT_EQ(title, "Opslaan mislukt");
-  EXPECT_EQ(Read("plan.png"), "oud\n");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  ExpectFailedWriteKeepsOldFile(
+      "plan.png", [&] { return Venster()->SlaOp(Path("plan.png"), TSoortBestand::Png); });
 }
 
 // Pictures of both tabs for review and for the README (steekproefplan.png):

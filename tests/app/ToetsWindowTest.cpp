@@ -22,8 +22,8 @@
 #include "gui/ToetsMethodenWidget.h"
 #include "gui/ToetsVenster.h"
 #include "platform/MessageBox.h"
-#include "tests/app/FileSizeLimit.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/SavedFiles.h"
 #include "verdeling/Inhoud.h"
 
 namespace {
@@ -55,22 +55,9 @@ class ToetsWindowTest : public MainWindowTest {
   }
   // Alt+T, H: the window, active.
   TToetsVenster* OpenByKeyboard() {
-    QTest::keyClick(Window, Qt::Key_T, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_H);
-    TToetsVenster* venster = Venster();
-    if (venster) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(venster));
-    }
-    return venster;
+    return OpenByKeys(Qt::Key_T, Qt::Key_H, [this] { return Venster(); });
   }
   const T_ToetsUitkomst& Uitkomst() const { return Object()->Getoetst()->uitkomst; }
-  void TypeIn(QLineEdit* Edit, const QString& Text) {
-    Edit->setFocus();
-    Edit->selectAll();
-    QTest::keyClick(Edit, Qt::Key_Delete);
-    QTest::keyClicks(Edit, Text);
-  }
   void Toetsen() { QTest::mouseClick(Venster()->ToetsKnop(), Qt::LeftButton); }
 };
 
@@ -347,7 +334,7 @@ TEST_F(ToetsWindowTest, PowerAndMethodTabs) {
   EXPECT_FALSE(venster->Methoden()->Toelichting()->text().isEmpty());
 }
 
-class ToetsFilesTest : public ToetsWindowTest {
+class ToetsFilesTest : public ToetsWindowTest, protected SavedFiles {
  protected:
   void SetUp() override {
     ToetsWindowTest::SetUp();
@@ -357,12 +344,6 @@ class ToetsFilesTest : public ToetsWindowTest {
     TypeIn(Venster()->Vermogen(), "0.8");
     Toetsen();
   }
-  QString Path(const char* Name) const { return dir.filePath(QString::fromUtf8(Name)); }
-  QByteArray Read(const char* Name) const {
-    QFile file(Path(Name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  QTemporaryDir dir;
 };
 
 // Each tab's chart as PNG and SVG at its size on the screen, its data as
@@ -394,22 +375,8 @@ TEST_F(ToetsFilesTest, SavesTheShownTabsChartAndData) {
 // A write that fails halfway (the file size limit) says why and leaves the
 // old file as it was.
 TEST_F(ToetsFilesTest, AFailedWriteLeavesTheOldFile) {
-  {
-    QFile old(Path("toets.png"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("oud\n");
-  }
-  QString title;
-  OnMessageBox([&](QMessageBox* Box) {
-    title = Box->windowTitle();
-    QTest::keyClick(Box, Qt::Key_Return);
-  });
-  const bool saved = WithFileSizeLimit(
-      64, [&] { return Venster()->SlaOp(Path("toets.png"), TSoortBestand::Png); });
-  EXPECT_FALSE(saved);
-  EXPECT_EQ(title, "Opslaan mislukt");
-  EXPECT_EQ(Read("toets.png"), "oud\n");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  ExpectFailedWriteKeepsOldFile(
+      "toets.png", [&] { return Venster()->SlaOp(Path("toets.png"), TSoortBestand::Png); });
 }
 
 // Pictures of the three tabs for review and for the README (toetsen.png).

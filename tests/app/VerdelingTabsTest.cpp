@@ -26,6 +26,7 @@
 #include "gui/TabelView.h"
 #include "gui/VerdelingVenster.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/SavedFiles.h"
 #include "verdeling/Inhoud.h"
 #include "verdeling/Tabel.h"
 
@@ -33,7 +34,7 @@ namespace {
 
 // The window open on a computed form: n = 50, k = 20, p = 0.4, "P(x <= k)"
 // with the binomial distribution's normal approximation.
-class VerdelingTabsTest : public MainWindowTest {
+class VerdelingTabsTest : public MainWindowTest, protected SavedFiles {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
@@ -47,10 +48,8 @@ class VerdelingTabsTest : public MainWindowTest {
     ASSERT_NE(Venster->Inhoud(), nullptr);
   }
   const T_Inhoud& Inhoud() const { return *Venster->Inhoud(); }
-  QString Path(const char* Name) const { return dir.filePath(QString::fromUtf8(Name)); }
 
   TVerdelingVenster* Venster = nullptr;
-  QTemporaryDir dir;
 };
 
 TEST_F(VerdelingTabsTest, TableHighlightsKAndCopiesTheSelectedRowsTabSeparated) {

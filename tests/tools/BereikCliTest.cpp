@@ -5,23 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/KvtCalcCase.h"
 #include "tests/tools/RunProgram.h"
 
 namespace {
-
-struct BereikCase {
-  const char* name;
-  std::vector<std::string> args;
-  int status;
-  const char* out;
-  const char* err;
-};
 
 // Binomial n = 20, p = 1/2: P(8 <= x <= 12) = 772616 / 2^20. Binomial
 // n = 100, p = 0.3 normally approximated: Phi(5.5 / sqrt 21) - Phi(-5.5 /
 // sqrt 21) = 0.769938 (erfc). From 0 the integral starts at -0.5: n = 10,
 // p = 1/2 gives 0.999496, not P(x <= 10) = Phi(5.5 / sqrt 2.5) = 0.999748.
-const BereikCase kCases[] = {
+const KvtCalcCase kCases[] = {
     {"Binomial",
      {"-n", "20", "-k", "10", "-p", "0.5", "--bereik", "8,12"},
      0,
@@ -104,17 +97,10 @@ const BereikCase kCases[] = {
      "--grafiek, --grens, --toets, --plan of --ontwerp\nprobeer 'kvt-calc --help'\n"},
 };
 
-class KvtCalcBereik : public ::testing::TestWithParam<BereikCase> {};
+class KvtCalcBereik : public ::testing::TestWithParam<KvtCalcCase> {};
 
-TEST_P(KvtCalcBereik, Run) {
-  const BereikCase& c = GetParam();
-  const ProgramRun run = RunProgram(KVT_CALC, c.args);
-  EXPECT_EQ(run.Status, c.status);
-  EXPECT_EQ(run.Out, c.out);
-  EXPECT_EQ(run.Err, c.err);
-}
+TEST_P(KvtCalcBereik, Run) { ExpectRun(KVT_CALC, GetParam(), Compare::Whole, Compare::Whole); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KvtCalcBereik, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, KvtCalcBereik, ::testing::ValuesIn(kCases), KvtCalcCaseName);
 
 }  // namespace

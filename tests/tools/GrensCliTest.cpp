@@ -5,23 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/KvtCalcCase.h"
 #include "tests/tools/RunProgram.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-struct GrensCase {
-  const char* name;
-  std::vector<std::string> args;
-  int status;
-  const char* out;
-  const char* err;
-};
-
-void PrintTo(const GrensCase& c, std::ostream* os) { *os << c.name; }
-
-const GrensCase kCases[] = {
+const KvtCalcCase kCases[] = {
     {"SmallestK",
      {"-n", "20", "-p", "0.5", "--relatie", "ge", "--grens", "k", "--alfa", "0.05"},
      0,
@@ -66,18 +57,11 @@ const GrensCase kCases[] = {
      ""},
 };
 
-class KvtCalcGrens : public ::testing::TestWithParam<GrensCase> {};
+class KvtCalcGrens : public ::testing::TestWithParam<KvtCalcCase> {};
 
-TEST_P(KvtCalcGrens, Run) {
-  const GrensCase& c = GetParam();
-  const ProgramRun run = RunProgram(KvtCalc(), c.args);
-  EXPECT_EQ(run.Status, c.status);
-  EXPECT_EQ(run.Out.substr(0, std::string(c.out).size()), c.out);
-  EXPECT_EQ(run.Err, c.err);
-}
+TEST_P(KvtCalcGrens, Run) { ExpectRun(KvtCalc(), GetParam(), Compare::Start, Compare::Whole); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KvtCalcGrens, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, KvtCalcGrens, ::testing::ValuesIn(kCases), KvtCalcCaseName);
 
 TEST(KvtCalcGrensUsage, OptionsThatDoNotGoTogether) {
   struct Usage {

@@ -8,17 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/KvtCalcCase.h"
 #include "tests/tools/RunProgram.h"
 
 namespace {
-
-struct PlanCase {
-  const char* name;
-  std::vector<std::string> args;
-  int status;
-  const char* out;
-  const char* err;  // the start of standard error
-};
 
 const char kOntwerp[] = "--ontwerp";
 // The nomogram's case: AQL 1 %, alfa 5 %, LTPD 6 %, beta 10 %.
@@ -30,7 +23,7 @@ const char kOntwerp[] = "--ontwerp";
 // 0.974962 and 0.098030 (a scan in 40 digits). In a lot of 1000, 110, 3
 // first falls to 0.95 at D = 14 (0.941894; D = 13 gives 0.954763, exact
 // fractions).
-const PlanCase kCases[] = {
+const KvtCalcCase kCases[] = {
     {"Kwaliteit",
      {"-N", "1000", "--plan", "20,0", "--kwaliteit", "0.05"},
      0,
@@ -141,21 +134,11 @@ const PlanCase kCases[] = {
      "kvt-calc: optie --oc neemt geen waarde"},
 };
 
-class PlanCli : public ::testing::TestWithParam<PlanCase> {};
+class PlanCli : public ::testing::TestWithParam<KvtCalcCase> {};
 
-TEST_P(PlanCli, Run) {
-  const PlanCase& c = GetParam();
-  const ProgramRun run = RunProgram(KVT_CALC, c.args);
-  EXPECT_EQ(run.Status, c.status);
-  EXPECT_EQ(run.Out, c.out);
-  EXPECT_EQ(run.Err.substr(0, std::string(c.err).size()), c.err) << run.Err;
-  if (!*c.err) {
-    EXPECT_EQ(run.Err, "");
-  }
-}
+TEST_P(PlanCli, Run) { ExpectRun(KVT_CALC, GetParam(), Compare::Whole, Compare::StartOrNothing); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlanCli, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PlanCli, ::testing::ValuesIn(kCases), KvtCalcCaseName);
 
 std::vector<std::string> Lines(const std::string& Text) {
   std::vector<std::string> lines;

@@ -5,23 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/KvtCalcCase.h"
 #include "tests/tools/RunProgram.h"
 
 namespace {
-
-struct ToetsCase {
-  const char* name;
-  std::vector<std::string> args;
-  int status;
-  const char* out;
-  const char* err;  // the start of standard error
-};
 
 // 26 of 40 at p0 = 0.5: P(X >= 26) = 44360053772 / 2^40 = 0.0403452338759962;
 // at p1 = 0.7 the power of X >= 26 is 0.807448245264824; power 0.8 is
 // first reached at n = 37 and from n = 42 on for good (a scan in exact
 // fractions). 4 of 6: P(X >= 4) = 22 / 64, region X >= 6 with 1 / 64.
-const ToetsCase kCases[] = {
+const KvtCalcCase kCases[] = {
     {"Text",
      {"-n", "40", "-k", "26", "-p", "0.5", "--toets", "rechts", "--alfa", "0.05"},
      0,
@@ -83,23 +76,11 @@ const ToetsCase kCases[] = {
      "kvt-calc: --toets gaat niet samen met --grens\n"},
 };
 
-void PrintTo(const ToetsCase& c, std::ostream* os) { *os << c.name; }
+class ToetsCli : public ::testing::TestWithParam<KvtCalcCase> {};
 
-class ToetsCli : public ::testing::TestWithParam<ToetsCase> {};
+TEST_P(ToetsCli, Run) { ExpectRun(KVT_CALC, GetParam(), Compare::Whole, Compare::StartOrNothing); }
 
-TEST_P(ToetsCli, Run) {
-  const ToetsCase& c = GetParam();
-  const ProgramRun run = RunProgram(KVT_CALC, c.args);
-  EXPECT_EQ(run.Status, c.status);
-  EXPECT_EQ(run.Out, c.out);
-  EXPECT_EQ(run.Err.substr(0, std::string(c.err).size()), c.err) << run.Err;
-  if (!*c.err) {
-    EXPECT_EQ(run.Err, "");
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ToetsCli, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ToetsCli, ::testing::ValuesIn(kCases), KvtCalcCaseName);
 
 TEST(ToetsBatch, ColumnsAddTheTestAndABadCellIsTheRowsMessage) {
   const ProgramRun run = RunProgram(KVT_CALC, {"--batch"},
