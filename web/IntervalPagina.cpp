@@ -10,6 +10,7 @@
 #include "platform/web/WebDom.h"
 #include "platform/web/WebWindowContent.h"
 #include "verdeling/IntervalGrafiek.h"
+#include "web/PaginaDelen.h"
 
 namespace {
 
@@ -33,23 +34,10 @@ int RijVanMethode(const std::vector<T_IntervalCellen>& Cellen) {
   return -1;
 }
 
-// An empty drawing, in place of the chart while there are no intervals.
-std::string LeegSvg(int Breedte, int Hoogte) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(Breedte) +
-         "\" height=\"" + std::to_string(Hoogte) + "\"/>";
-}
-
-// The chart's box until the page has said how large it is.
-struct T_Vak {
-  int breedte = 640;
-  int hoogte = 400;
-  int letter = 13;
-};
-
 // The inputs are the window's own controls; the object holds what was
 // typed (after each change, as on the desktop), so a window opened anew
 // shows it again.
-class TIntervalPagina final : public TWebWindowContent {
+class TIntervalPagina final : public TGrafiekPagina {
  public:
   explicit TIntervalPagina(T_IntervalWindow* Object) : object_(Object) {}
   std::string Caption() const override { return "Betrouwbaarheidsinterval"; }
@@ -63,12 +51,7 @@ class TIntervalPagina final : public TWebWindowContent {
         uitkomst ? IntervalCellen(*uitkomst) : std::vector<T_IntervalCellen>{};
     DomPart(Window, "intervallen", "Intervallen", TWebPartKind::Table, TabelTekst(cellen),
             RijVanMethode(cellen));
-    Grafiek(Window);
-  }
-
-  void Resize(int Window, int Width, int Height, int FontSize) override {
-    vak_ = {Width, Height, FontSize};
-    Grafiek(Window);
+    Grafieken(Window);
   }
 
   void Shown(int) override { DomFocus(niveau_); }
@@ -89,29 +72,12 @@ class TIntervalPagina final : public TWebWindowContent {
  private:
   void Bouw(int Window) {
     gebouwd_ = true;
-    const int rij = NewWebHandles(3);
-    DomRow(Window, rij, 0);
-    niveau_ = rij + 2;
-    DomControl(Window, rij + 1, rij, TWebControlKind::Label, "betrouwbaarheid =", 0, 0, niveau_, 0);
-    DomControl(Window, niveau_, rij, TWebControlKind::Edit, object_->BetrouwbaarheidTekst, 0, 0, 0,
-               0);
     // As long as the form's p field takes.
-    DomLimitText(niveau_, C_MaxRealStr);
-    const int keuze = NewWebHandles();
-    DomGroupBox(Window, keuze, 0, "zijde");
-    for (std::size_t i = 0; i < zijde_.size(); ++i) {
-      const int keuzeRij = NewWebHandles();
-      DomRow(Window, keuzeRij, keuze);
-      zijde_[i] = NewWebHandles();
-      DomControl(Window, zijde_[i], keuzeRij, TWebControlKind::RadioButton, C_Zijden[i], 0, keuze,
-                 0, 0);
+    niveau_ = VeldRij(Window, "betrouwbaarheid =", object_->BetrouwbaarheidTekst, C_MaxRealStr);
+    KeuzeGroep(Window, "zijde", zijde_, [](std::size_t i) { return C_Zijden[i]; });
+    for (std::size_t i = 0; i < zijde_.size(); ++i)
       DomSetCheck(zijde_[i], C_Codes[i] == object_->Zijde);
-    }
-    const int knoppen = NewWebHandles();
-    DomRow(Window, knoppen, 0);
-    berekenKnop_ = NewWebHandles();
-    DomControl(Window, berekenKnop_, knoppen, TWebControlKind::PushButton, "Bereken", 0, 0, 0,
-               wf_Default);
+    berekenKnop_ = Knop(Window, NieuweRij(Window, 0), "Bereken", wf_Default);
   }
 
   // The typed inputs into the object.
@@ -127,7 +93,7 @@ class TIntervalPagina final : public TWebWindowContent {
     if (object_->Bereken() == T_IntervalInvoerVeld::Betrouwbaarheid) DomFocus(niveau_);
   }
 
-  void Grafiek(int Window) {
+  void Grafieken(int Window) override {
     const auto& uitkomst = object_->Uitkomst();
     DomPart(Window, "grafiek", "Grafiek", TWebPartKind::Drawing,
             uitkomst ? IntervallenSvg(*uitkomst, vak_.breedte, vak_.hoogte, vak_.letter)
@@ -139,16 +105,8 @@ class TIntervalPagina final : public TWebWindowContent {
   int niveau_ = 0;
   std::array<int, 3> zijde_{};
   int berekenKnop_ = 0;
-  T_Vak vak_;
 };
 
 }  // namespace
 
-void RegisterIntervalPagina() {
-  RegisterWebWindow(T_IntervalWindow::ClassName,
-                    [](TWindowsObject* Object) -> std::unique_ptr<TWebWindowContent> {
-                      auto* window = dynamic_cast<T_IntervalWindow*>(Object);
-                      if (!window) return nullptr;
-                      return std::make_unique<TIntervalPagina>(window);
-                    });
-}
+void RegisterIntervalPagina() { RegisterPagina<T_IntervalWindow, TIntervalPagina>(); }

@@ -11,6 +11,7 @@
 #include "platform/web/WebDom.h"
 #include "platform/web/WebWindowContent.h"
 #include "verdeling/PlanGrafieken.h"
+#include "web/PaginaDelen.h"
 
 namespace {
 
@@ -35,23 +36,9 @@ static_assert(static_cast<std::size_t>(T_KeuringsVeld::beta) + 1 == C_AantalVeld
 constexpr const char* C_Krommen[][2] = {
     {"oc", "OC-kromme"}, {"aoq", "AOQ-kromme"}, {"ati", "ATI-kromme"}};
 
-std::string Regels(const std::vector<std::string>& Lines) {
-  std::string text;
-  for (const std::string& line : Lines) text += (text.empty() ? "" : "\n") + line;
-  return text;
-}
-
-// The chart's box until the page has said how large it is; the charts of
-// the window are all as wide as the window and of one proportion.
-struct T_Vak {
-  int breedte = 640;
-  int hoogte = 400;
-  int letter = 13;
-};
-
 // The object holds what was typed (after each change, as on the desktop),
 // so a window opened anew shows it again.
-class TSteekproefplanPagina final : public TWebWindowContent {
+class TSteekproefplanPagina final : public TGrafiekPagina {
  public:
   explicit TSteekproefplanPagina(T_SteekproefplanWindow* Object) : object_(Object) {}
   std::string Caption() const override { return "Steekproefplan"; }
@@ -68,11 +55,6 @@ class TSteekproefplanPagina final : public TWebWindowContent {
     ontwerpGrafiek_.reset();
     if (const auto& o = object_->Ontworpen(); o && o->plan)
       ontwerpGrafiek_ = PlanGrafieken(*o->plan, nullptr).front();
-    Grafieken(Window);
-  }
-
-  void Resize(int Window, int Width, int Height, int FontSize) override {
-    vak_ = {Width, Height, FontSize};
     Grafieken(Window);
   }
 
@@ -104,41 +86,19 @@ class TSteekproefplanPagina final : public TWebWindowContent {
  private:
   void Bouw(int Window) {
     gebouwd_ = true;
-    const int keuze = NewWebHandles();
-    DomGroupBox(Window, keuze, 0, "model");
-    for (std::size_t i = 0; i < model_.size(); ++i) {
-      const int rij = NewWebHandles();
-      DomRow(Window, rij, keuze);
-      model_[i] = NewWebHandles();
-      DomControl(Window, model_[i], rij, TWebControlKind::RadioButton, PlanModelNaam(C_Modellen[i]),
-                 0, keuze, 0, 0);
-    }
-    for (std::size_t i = 0; i < C_AantalVelden; ++i) {
-      const int rij = NewWebHandles(3);
-      DomRow(Window, rij, 0);
-      DomAddClass(rij, "kvt-plan-velden");
-      DomControl(Window, rij + 1, rij, TWebControlKind::Label, C_Velden[i].label, 0, 0, rij + 2, 0);
-      DomControl(Window, rij + 2, rij, TWebControlKind::Edit, "", 0, 0, 0, 0);
-      DomLimitText(rij + 2, C_Velden[i].lengte);
-      velden_[i] = rij + 2;
-    }
+    KeuzeGroep(Window, "model", model_, [](std::size_t i) { return PlanModelNaam(C_Modellen[i]); });
+    for (std::size_t i = 0; i < C_AantalVelden; ++i)
+      velden_[i] = VeldRij(Window, C_Velden[i].label, "", C_Velden[i].lengte, "kvt-plan-velden");
 
-    const int tabs = NewWebHandles();
-    DomRow(Window, tabs, 0);
+    const int tabs = NieuweRij(Window, 0);
     DomAddClass(tabs, "kvt-tabs");
     const char* namen[] = {"Plan beoordelen", "Plan ontwerpen"};
-    for (std::size_t i = 0; i < tabKnop_.size(); ++i) {
-      tabKnop_[i] = NewWebHandles();
-      DomControl(Window, tabKnop_[i], tabs, TWebControlKind::PushButton, namen[i], 0, 0, 0, 0);
-    }
+    for (std::size_t i = 0; i < tabKnop_.size(); ++i) tabKnop_[i] = Knop(Window, tabs, namen[i]);
 
     // "Plan beoordelen".
     blad_[0] = Blad(Window, namen[0]);
-    const int judge = NewWebHandles();
-    DomRow(Window, judge, blad_[0]);
-    beoordeelKnop_ = NewWebHandles();
-    DomControl(Window, beoordeelKnop_, judge, TWebControlKind::PushButton, "Beoordelen", 0, 0, 0,
-               0);
+    const int judge = NieuweRij(Window, blad_[0]);
+    beoordeelKnop_ = Knop(Window, judge, "Beoordelen");
     vergelijk_ = NewWebHandles();
     DomControl(Window, vergelijk_, judge, TWebControlKind::CheckBox, "vergelijk met vorig plan", 0,
                0, 0, 0);
@@ -148,22 +108,17 @@ class TSteekproefplanPagina final : public TWebWindowContent {
 
     // "Plan ontwerpen".
     blad_[1] = Blad(Window, namen[1]);
-    const int design = NewWebHandles();
-    DomRow(Window, design, blad_[1]);
-    ontwerpKnop_ = NewWebHandles();
-    DomControl(Window, ontwerpKnop_, design, TWebControlKind::PushButton, "Ontwerpen", 0, 0, 0, 0);
-    overnemenKnop_ = NewWebHandles();
-    DomControl(Window, overnemenKnop_, design, TWebControlKind::PushButton, "Overnemen", 0, 0, 0,
-               0);
+    const int design = NieuweRij(Window, blad_[1]);
+    ontwerpKnop_ = Knop(Window, design, "Ontwerpen");
+    overnemenKnop_ = Knop(Window, design, "Overnemen");
     Deel(Window, "ontwerp", "", TWebPartKind::Text, blad_[1]);
     Deel(Window, "ontwerpoc", "OC-kromme van het ontworpen plan", TWebPartKind::Drawing, blad_[1]);
     Toon(false);
   }
 
   // A tab's panel, named by its tab.
-  int Blad(int Window, const char* Naam) {
-    const int blad = NewWebHandles();
-    DomRow(Window, blad, 0);
+  static int Blad(int Window, const char* Naam) {
+    const int blad = NieuweRij(Window, 0);
     DomAddClass(blad, "kvt-tabblad");
     DomSetAttribute(blad, "role", "region");
     DomSetAttribute(blad, "aria-label", Naam);
@@ -223,7 +178,9 @@ class TSteekproefplanPagina final : public TWebWindowContent {
     return KrommeGrafiekenSvg(G, vak_.breedte, vak_.hoogte, vak_.letter, "Steekproefplan");
   }
 
-  void Grafieken(int Window) {
+  // The charts of the window are all as wide as the window and of one
+  // proportion.
+  void Grafieken(int Window) override {
     for (std::size_t i = 0; i < std::size(C_Krommen); ++i) {
       std::vector<T_KrommeGrafiek> g;
       if (i < grafieken_.size()) g.push_back(grafieken_[i]);
@@ -243,16 +200,10 @@ class TSteekproefplanPagina final : public TWebWindowContent {
   int beoordeelKnop_ = 0, vergelijk_ = 0, ontwerpKnop_ = 0, overnemenKnop_ = 0;
   std::vector<T_KrommeGrafiek> grafieken_;
   std::optional<T_KrommeGrafiek> ontwerpGrafiek_;
-  T_Vak vak_;
 };
 
 }  // namespace
 
 void RegisterSteekproefplanPagina() {
-  RegisterWebWindow(T_SteekproefplanWindow::ClassName,
-                    [](TWindowsObject* Object) -> std::unique_ptr<TWebWindowContent> {
-                      auto* window = dynamic_cast<T_SteekproefplanWindow*>(Object);
-                      if (!window) return nullptr;
-                      return std::make_unique<TSteekproefplanPagina>(window);
-                    });
+  RegisterPagina<T_SteekproefplanWindow, TSteekproefplanPagina>();
 }

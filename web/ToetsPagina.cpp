@@ -13,6 +13,7 @@
 #include "verdeling/ToetsGrafiek.h"
 #include "verdeling/ToetsMethodenTabel.h"
 #include "verdeling/VermogenGrafiek.h"
+#include "web/PaginaDelen.h"
 
 namespace {
 
@@ -21,12 +22,6 @@ constexpr const char* C_Alternatieven[] = {"H₁: p < p₀ (linkszijdig)", "H₁
 constexpr T_Alternatief C_Codes[] = {T_Alternatief::Links, T_Alternatief::Rechts,
                                      T_Alternatief::Tweezijdig};
 constexpr const char* C_VermogenTitel = "Onderscheidend vermogen";
-
-std::string Regels(const std::vector<std::string>& Lines) {
-  std::string text;
-  for (const std::string& line : Lines) text += (text.empty() ? "" : "\n") + line;
-  return text;
-}
 
 // The methods side by side as a table part: a row per method.
 std::string MethodenTekst(const T_ToetsMethodenTabel& T) {
@@ -45,22 +40,10 @@ int RijVanGebruikt(const T_ToetsMethodenTabel& T) {
   return -1;
 }
 
-// An empty drawing, in place of a chart when no test ran.
-std::string LeegSvg(int Breedte, int Hoogte) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(Breedte) +
-         "\" height=\"" + std::to_string(Hoogte) + "\"/>";
-}
-
-struct T_Vak {
-  int breedte = 640;
-  int hoogte = 400;
-  int letter = 13;
-};
-
 // The inputs are the window's own controls: the object holds what was
 // typed (as on the desktop, after each change), so a window opened anew
 // shows it again.
-class TToetsPagina final : public TWebWindowContent {
+class TToetsPagina final : public TGrafiekPagina {
  public:
   explicit TToetsPagina(T_ToetsWindow* Object) : object_(Object) {}
   std::string Caption() const override { return "Toetsen"; }
@@ -81,13 +64,6 @@ class TToetsPagina final : public TWebWindowContent {
     DomPart(Window, "methoden", "Methoden", TWebPartKind::Table,
             methoden ? MethodenTekst(*methoden) : "", methoden ? RijVanGebruikt(*methoden) : -1);
     DomPart(Window, "toelichting", "", TWebPartKind::Text, methoden ? methoden->toelichting : "");
-  }
-
-  // Both charts are as wide as the window and of the same proportions:
-  // the size of one is that of the other.
-  void Resize(int Window, int Width, int Height, int FontSize) override {
-    vak_ = {Width, Height, FontSize};
-    Grafieken(Window);
   }
 
   void Shown(int) override { DomFocus(alfa_); }
@@ -113,39 +89,22 @@ class TToetsPagina final : public TWebWindowContent {
  private:
   void Bouw(int Window) {
     gebouwd_ = true;
-    const int keuze = NewWebHandles();
-    DomGroupBox(Window, keuze, 0, "alternatieve hypothese");
-    for (std::size_t i = 0; i < alternatief_.size(); ++i) {
-      const int rij = NewWebHandles();
-      DomRow(Window, rij, keuze);
-      alternatief_[i] = NewWebHandles();
-      DomControl(Window, alternatief_[i], rij, TWebControlKind::RadioButton, C_Alternatieven[i], 0,
-                 keuze, 0, 0);
+    KeuzeGroep(Window, "alternatieve hypothese", alternatief_,
+               [](std::size_t i) { return C_Alternatieven[i]; });
+    for (std::size_t i = 0; i < alternatief_.size(); ++i)
       DomSetCheck(alternatief_[i], C_Codes[i] == object_->H1);
-    }
     alfa_ = Veld(Window, "significantieniveau α =", object_->AlfaTekst);
     p1_ = Veld(Window, "ware p₁ (facultatief) =", object_->P1Tekst);
     vermogen_ = Veld(Window, "gewenst vermogen 1 − β =", object_->VermogenTekst);
-    const int knoppen = NewWebHandles();
-    DomRow(Window, knoppen, 0);
-    toetsKnop_ = NewWebHandles();
-    DomControl(Window, toetsKnop_, knoppen, TWebControlKind::PushButton, "Toetsen", 0, 0, 0,
-               wf_Default);
-    overnemenKnop_ = NewWebHandles();
-    DomControl(Window, overnemenKnop_, knoppen, TWebControlKind::PushButton, "Overnemen", 0, 0, 0,
-               0);
+    const int knoppen = NieuweRij(Window, 0);
+    toetsKnop_ = Knop(Window, knoppen, "Toetsen", wf_Default);
+    overnemenKnop_ = Knop(Window, knoppen, "Overnemen");
   }
 
-  // A row with a label and its field; the field's handle.
-  int Veld(int Window, const char* Label, const std::string& Text) {
-    const int rij = NewWebHandles(3);
-    DomRow(Window, rij, 0);
-    DomAddClass(rij, "kvt-toets-velden");
-    DomControl(Window, rij + 1, rij, TWebControlKind::Label, Label, 0, 0, rij + 2, 0);
-    DomControl(Window, rij + 2, rij, TWebControlKind::Edit, Text, 0, 0, 0, 0);
-    // As long as the form's p field takes.
-    DomLimitText(rij + 2, C_MaxRealStr);
-    return rij + 2;
+  // A row with a label and its field, as long as the form's p field takes;
+  // the field's handle.
+  static int Veld(int Window, const char* Label, const std::string& Text) {
+    return VeldRij(Window, Label, Text, C_MaxRealStr, "kvt-toets-velden");
   }
 
   // The typed inputs into the object.
@@ -168,7 +127,9 @@ class TToetsPagina final : public TWebWindowContent {
     if (refused) DomFocus(refused);
   }
 
-  void Grafieken(int Window) {
+  // Both charts are as wide as the window and of the same proportions:
+  // the size of one is that of the other.
+  void Grafieken(int Window) override {
     DomPart(Window, "toets", "Toets", TWebPartKind::Drawing,
             inhoud_ ? GrafiekSvg(*inhoud_, vak_.breedte, vak_.hoogte, vak_.letter)
                     : LeegSvg(vak_.breedte, vak_.hoogte));
@@ -185,16 +146,8 @@ class TToetsPagina final : public TWebWindowContent {
   int toetsKnop_ = 0, overnemenKnop_ = 0;
   std::optional<T_Inhoud> inhoud_;
   std::vector<T_KrommeGrafiek> krommen_;
-  T_Vak vak_;
 };
 
 }  // namespace
 
-void RegisterToetsPagina() {
-  RegisterWebWindow(T_ToetsWindow::ClassName,
-                    [](TWindowsObject* Object) -> std::unique_ptr<TWebWindowContent> {
-                      auto* window = dynamic_cast<T_ToetsWindow*>(Object);
-                      if (!window) return nullptr;
-                      return std::make_unique<TToetsPagina>(window);
-                    });
-}
+void RegisterToetsPagina() { RegisterPagina<T_ToetsWindow, TToetsPagina>(); }

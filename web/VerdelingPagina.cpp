@@ -9,6 +9,7 @@
 #include "platform/web/WebWindowContent.h"
 #include "verdeling/Grafiek.h"
 #include "verdeling/Inhoud.h"
+#include "web/PaginaDelen.h"
 
 namespace {
 
@@ -27,20 +28,7 @@ std::string MethodenTekst(const T_Methoden& M) {
   return text;
 }
 
-std::string Regels(const std::vector<std::string>& Lines) {
-  std::string text;
-  for (const std::string& line : Lines) text += (text.empty() ? "" : "\n") + line;
-  return text;
-}
-
-// The chart's box until the page has said how large it is.
-struct T_Vak {
-  int breedte = 640;
-  int hoogte = 400;
-  int letter = 13;
-};
-
-class TVerdelingPagina final : public TWebWindowContent {
+class TVerdelingPagina final : public TGrafiekPagina {
  public:
   explicit TVerdelingPagina(const T_VerdelingWindow* Object) : object_(Object) {}
   std::string Caption() const override { return "Verdeling"; }
@@ -53,7 +41,7 @@ class TVerdelingPagina final : public TWebWindowContent {
     const T_Inhoud& inhoud = *inhoud_;
     gevuld_.assign(inhoud.tabel.size(), !inhoud.tabelBenaderd);
     DomPart(Window, "titel", "Berekening", TWebPartKind::Text, Regels(inhoud.titel));
-    Grafiek(Window);
+    Grafieken(Window);
     std::string kop;
     for (const std::string& cel : TabelKoppen(inhoud.tabelBenaderd))
       kop += (kop.empty() ? "" : "\t") + cel;
@@ -85,14 +73,10 @@ class TVerdelingPagina final : public TWebWindowContent {
             TabelTekst(tabel, van, tot, '\t', inhoud_->tabelBenaderd));
   }
 
-  // The chart in the box's size, from the content already computed.
-  void Resize(int Window, int Width, int Height, int FontSize) override {
-    vak_ = {Width, Height, FontSize};
-    if (inhoud_) Grafiek(Window);
-  }
-
  private:
-  void Grafiek(int Window) {
+  // The chart in the box's size, from the content already computed.
+  void Grafieken(int Window) override {
+    if (!inhoud_) return;
     DomPart(Window, "grafiek", "Grafiek", TWebPartKind::Drawing,
             GrafiekSvg(*inhoud_, vak_.breedte, vak_.hoogte, vak_.letter));
   }
@@ -100,16 +84,8 @@ class TVerdelingPagina final : public TWebWindowContent {
   const T_VerdelingWindow* object_;
   std::optional<T_Inhoud> inhoud_;
   std::vector<bool> gevuld_;  // the rows whose approximation's columns are there
-  T_Vak vak_;
 };
 
 }  // namespace
 
-void RegisterVerdelingPagina() {
-  RegisterWebWindow(T_VerdelingWindow::ClassName,
-                    [](TWindowsObject* Object) -> std::unique_ptr<TWebWindowContent> {
-                      auto* window = dynamic_cast<T_VerdelingWindow*>(Object);
-                      if (!window) return nullptr;
-                      return std::make_unique<TVerdelingPagina>(window);
-                    });
-}
+void RegisterVerdelingPagina() { RegisterPagina<T_VerdelingWindow, TVerdelingPagina>(); }
