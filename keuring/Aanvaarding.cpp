@@ -116,11 +116,12 @@ class T_PlanZoeker {
             vast = true;
             break;
           }
-          if (stap == C_Stappen || c + 1 >= n || !s0.Volgende(v0_, n, c) ||
-              !s1.Volgende(v1_, n, c)) {
+          if (stap == C_Stappen || c + 1 >= n) {
             opnieuw = true;
             break;
           }
+          s0.Volgende(v0_, n, c);
+          s1.Volgende(v1_, n, c);
           ++c;
         }
         // the P at p1 of a lower bound of c(n) lies above beta: no plan

@@ -87,13 +87,15 @@ void T_Termen::NaarN1(Longint n, Longint j, Extended& t, Extended& t1) const {
                                      : NaarN1(n, j + 1);
 }
 
-std::optional<Extended> T_Termen::Omhoog(Longint n, Longint j, Extended Term) const {
+// A term from the exact functions has at most the relative error C_TermFout,
+// which every carried term's bound already holds.
+Extended T_Termen::Omhoog(Longint n, Longint j, Extended Term) const {
   const T_Kansverdeling v = Verdeling(n);
   const T_Drager d = Drager(v);
   if (j >= d.hi) return 0.0L;
   if (j >= d.lo) return Term * T_Verhoudingen(v).Omhoog(j);
   if (j + 1 < d.lo) return 0.0L;  // below the support
-  return std::nullopt;
+  return ::Term(v, d.lo);
 }
 
 // The differences of n p from n to n + 1 take a few values near p (n p is
@@ -135,15 +137,12 @@ void T_LinkerStaart::Stap(const T_Termen& V, Longint n, Longint c) {
   tFout += 16 * C_u;
 }
 
-bool T_LinkerStaart::Volgende(const T_Termen& V, Longint n, Longint c) {
+void T_LinkerStaart::Volgende(const T_Termen& V, Longint n, Longint c) {
   L.P += t1;
   L.fout += t1 * tFout + C_u * L.P;
   t = t1;
-  const std::optional<Extended> volgend = V.Omhoog(n, c + 1, t1);
-  if (!volgend) return false;
-  t1 = *volgend;
+  t1 = V.Omhoog(n, c + 1, t1);
   tFout += 8 * C_u;
-  return true;
 }
 
 T_Gedragen T_RechterStaart::R() const {
@@ -181,12 +180,10 @@ void T_RechterStaart::Stap(const T_Termen& V, Longint n, Longint b) {
   tFout += 24 * C_u;
 }
 
-bool T_RechterStaart::Volgende(const T_Termen& V, Longint n, Longint b) {
-  const std::optional<Extended> bijB = V.Omhoog(n, b - 1, voor);
-  if (!bijB) return false;
-  boven.P -= *bijB;
-  boven.fout += *bijB * tFout + C_u * ext::fabs(boven.P);
-  voor = *bijB;
+void T_RechterStaart::Volgende(const T_Termen& V, Longint n, Longint b) {
+  const Extended bijB = V.Omhoog(n, b - 1, voor);
+  boven.P -= bijB;
+  boven.fout += bijB * tFout + C_u * ext::fabs(boven.P);
+  voor = bijB;
   tFout += 8 * C_u;
-  return true;
 }

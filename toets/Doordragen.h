@@ -10,7 +10,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "base/ExtendedMath.h"
@@ -57,10 +56,10 @@ class T_Termen {
   Extended NaarN1(Longint n, Longint j) const;
   // The terms t = P_n(X = j) and t1 = P_n(X = j + 1) moved to n + 1, j < n.
   void NaarN1(Longint n, Longint j, Extended& t, Extended& t1) const;
-  // P_n(X = j + 1) from Term = P_n(X = j) by the ratio math/ gives; empty
-  // where j lies below the support and j + 1 in it (the ratio from 0 says
-  // nothing), 0 where j + 1 lies outside it.
-  std::optional<Extended> Omhoog(Longint n, Longint j, Extended Term) const;
+  // P_n(X = j + 1) from Term = P_n(X = j) by the ratio math/ gives; 0 where
+  // j + 1 lies outside the support, and where j + 1 is its first count (the
+  // ratio from 0 says nothing) the term there from the exact functions.
+  Extended Omhoog(Longint n, Longint j, Extended Term) const;
 
  private:
   // The chance that draw n + 1 has the property after j of n had it: p, or
@@ -87,8 +86,8 @@ struct T_LinkerStaart {
   void Exact(Extended Pc) { L = {Pc, 0}; }
   // n to n + 1 with c kept; c < n.
   void Stap(const T_Termen& V, Longint n, Longint c);
-  // c to c + 1 at n; false where the next term cannot be had from these.
-  bool Volgende(const T_Termen& V, Longint n, Longint c);
+  // c to c + 1 at n.
+  void Volgende(const T_Termen& V, Longint n, Longint c);
 };
 
 // P(X >= b) at n as the method sums it, b..n (b = n + 1 is the empty tail),
@@ -106,6 +105,6 @@ struct T_RechterStaart {
   void Exact(const T_Termen& V, Longint n, Longint b);
   // n to n + 1 with b kept; b <= n + 1.
   void Stap(const T_Termen& V, Longint n, Longint b);
-  // b to b + 1 at n (b <= n); false where the term at b cannot be had.
-  bool Volgende(const T_Termen& V, Longint n, Longint b);
+  // b to b + 1 at n (b <= n).
+  void Volgende(const T_Termen& V, Longint n, Longint b);
 };

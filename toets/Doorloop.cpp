@@ -12,9 +12,9 @@
 // and for the Poisson formula the drop of the tail up to g by the growth
 // of lambda (the upper tail as the whole tail less the mass above n, each
 // carried); the terms go from n to n + 1 and from j to j + 1 by their ratios
-// (toets/Doordragen.h). Where the next count up would enter the support,
-// the ratio from 0 says nothing, and the state is taken again from the
-// exact functions; so it is every C_Opnieuw steps, and every comparison
+// (toets/Doordragen.h), the term at the support's first count from the
+// exact functions. The state is taken again from the exact functions every
+// C_Opnieuw steps, and every comparison
 // that the carried P's error bound leaves open is decided on the exact P.
 // So every answer is the one the exact P gives.
 namespace {
@@ -72,10 +72,11 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
             exact = true;
           else if (!HoogstensAlfa(volgend.P, staart))
             break;
-          else if (!l0.Volgende(v0, n, g.links) || !l1.Volgende(v1, n, g.links))
-            exact = true;
-          else
+          else {
+            l0.Volgende(v0, n, g.links);
+            l1.Volgende(v1, n, g.links);
             ++g.links;
+          }
         }
       }
       if (rechtsZijde) {
@@ -84,10 +85,11 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
             exact = true;
           else if (HoogstensAlfa(r0.R().P, staart))
             break;
-          else if (!r0.Volgende(v0, n, g.rechts) || !r1.Volgende(v1, n, g.rechts))
-            exact = true;
-          else
+          else {
+            r0.Volgende(v0, n, g.rechts);
+            r1.Volgende(v1, n, g.rechts);
             ++g.rechts;
+          }
         }
         if (!exact && g.rechts <= n && !r0.R().Zeker(staart)) exact = true;
       }

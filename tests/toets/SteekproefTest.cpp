@@ -175,6 +175,16 @@ TEST(ZoekSteekproefgrootte, EdgeCasesAgreeWithThePowerOfEveryN) {
        0.97L,
        0.8L,
        1100},
+      // nearly every item has the property: the left side lies at the
+      // support's first count, which moves up with n, where the power
+      // reaches 0.1
+      {"hypergeometrisch links aan de rand van de drager",
+       {id_Hypergeometrisch, 1, 600, 0.99L},
+       T_Alternatief::Links,
+       1e-6L,
+       0.95L,
+       0.1L,
+       600},
       {"poisson zijden raken p1 0.5",
        {id_PoissonFormule, 1, 0, 0.8L},
        T_Alternatief::Tweezijdig,
