@@ -1,5 +1,8 @@
 #include "toets/Doordragen.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "methods/KansMet.h"
@@ -46,34 +49,92 @@ Extended T_Termen::Succes(Longint n, Longint j) const {
 }
 
 // With replacement or without: the chance that draw n + 1 has the property,
-// times t. Poisson: lambda grows by h, and X by an independent Poisson count
-// Y of mean h, so the drop is the sum over i of P_n(X = c - i) P(Y > i); its
-// terms fall by at least 1 / (i + 2) each (c <= n), so the rest is at most
-// the last.
-Extended T_Termen::Afname(Longint n, Longint c, Extended t, Extended& Rest) const {
-  Rest = 0;
-  if (M_.Meth != id_PoissonFormule) return Succes(n, c) * t;
-  const Extended lambda = PoissonLambda(n, M_.p), terug = 1 / lambda;
-  const std::vector<Extended>& Y = PoissonBoven(PoissonLambda(n + 1, M_.p) - lambda);
-  Extended d = 0, f = t;
-  for (Longint i = 0; i <= c && i < Longint(Y.size()); ++i) {
-    const Extended term = f * Y[std::size_t(i)];
-    d += term;
-    if (term <= C_u * d) {
-      Rest = term;
-      break;
+// times t.
+Extended T_Termen::Afname(Longint n, Longint c, Extended t) const { return Succes(n, c) * t; }
+
+// With f_i = P_n(X = c - i): the drop is the sum of f_i P(Y > i), the term
+// at c the sum of f_i P(Y = i). In both f_{i+1} / f_i <= c / lambda and the
+// weights fall by at least h / (i + 1), so the i-th term is at most q^i / i!
+// times the first, q = c h / lambda (about p c / (n p)): the first K terms
+// leave out less than 2^-67 of either sum, K the first with q^K / K! <=
+// 2^-68 (and q <= (K + 1) / 2, so that what follows adds at most as much
+// again). The term's relative error: that of t, three units for each step
+// of f_i, two for each of P(Y = i) and the sum's rounding, within 6 units
+// per term summed and 8 more.
+namespace {
+
+constexpr int C_Groeiterm = 32;  // P(Y = i) kept for i < C_Groeiterm
+
+// The largest q for which K terms suffice, K < C_Groeiterm.
+const std::array<double, C_Groeiterm>& Drempels() {
+  static const std::array<double, C_Groeiterm> d = [] {
+    std::array<double, C_Groeiterm> a{};
+    double logFac = 0;
+    for (int K = 1; K < C_Groeiterm; ++K) {
+      logFac += std::log(double(K));
+      a[std::size_t(K)] =
+          std::min((1 - 1e-9) * std::exp((logFac - 68 * std::log(2.0)) / K), (K + 1) / 2.0);
     }
-    f *= Extended(c - i) * terug;
-  }
+    return a;
+  }();
   return d;
 }
 
-Extended T_Termen::NaarN1(Longint n, Longint j) const {
-  if (M_.Meth == id_PoissonFormule) {
-    const Extended lambda = PoissonLambda(n, M_.p);
-    const Extended h = PoissonLambda(n + 1, M_.p) - lambda;
-    return ext::exp(Extended(j) * ext::log1p(h / lambda) - h);
+}  // namespace
+
+T_Termen::T_PoissonSchrede T_Termen::PoissonSchrede(Longint n, Longint c, Extended t) const {
+  const T_PoissonStap& s = PoissonStap(n);
+  const std::vector<Extended>& g = s.groei->kans;
+  const std::vector<Extended>& Y = s.groei->boven;
+  T_PoissonSchrede r;
+  r.geen = g.front();
+  if (t == 0 || c < 0) {
+    r.fout = 8 * C_u;
+    return r;
   }
+  const double q = double(Extended(c) * s.groei->h * s.terug) * (1 + 1e-9);
+  const std::array<double, C_Groeiterm>& drempel = Drempels();
+  int K = 1;
+  while (K < C_Groeiterm - 1 && q > drempel[std::size_t(K)]) ++K;
+  if (q > drempel[std::size_t(K)]) {
+    r.rest = 1;  // never for c <= n; the carried P then decides nothing
+    r.fout = 1;
+    return r;
+  }
+  const Longint aantal = std::min<Longint>(K, c + 1);
+  Extended f = t, afname = 0, term = 0, j = Extended(c);  // j = c - i
+  for (std::size_t k = 0; k < std::size_t(aantal); ++k) {
+    afname += f * Y[k];
+    term += f * g[k];
+    f *= j * s.terug;
+    j -= 1;
+  }
+  r.afname = afname;
+  r.term = term;
+  const Extended weg = aantal <= c ? 0x1p-66L : 0.0L;  // what the sums leave out, relative
+  r.rest = afname * weg;
+  r.fout = (6 * Extended(aantal) + 8) * C_u + weg;
+  return r;
+}
+
+const T_Termen::T_PoissonStap& T_Termen::PoissonStap(Longint n) const {
+  if (stap_.n != n) {
+    const Extended lambda = PoissonLambda(n, M_.p), lambda1 = PoissonLambda(n + 1, M_.p);
+    const T_Groei& groei = PoissonBoven(lambda1 - lambda);  // may forget the step
+    stap_.lambda = lambda;
+    stap_.lambda1 = lambda1;
+    stap_.terug = 1 / lambda;
+    stap_.groei = &groei;
+    stap_.n = n;
+  }
+  return stap_;
+}
+
+Extended T_Termen::PoissonOmhoog(Longint n, Longint j) const {
+  return PoissonStap(n).lambda1 / (Extended(j) + 1);
+}
+
+Extended T_Termen::NaarN1(Longint n, Longint j) const {
   const Extended r = (Extended(n) + 1) / (Extended(n) + 1 - Extended(j));
   return M_.Meth == id_Hypergeometrisch
              ? r * Extended(M_.Npop - Mpop_ - n + j) / Extended(M_.Npop - n)
@@ -83,37 +144,48 @@ Extended T_Termen::NaarN1(Longint n, Longint j) const {
 void T_Termen::NaarN1(Longint n, Longint j, Extended& t, Extended& t1) const {
   const Extended r = NaarN1(n, j);
   t *= r;
-  t1 *= M_.Meth == id_PoissonFormule ? r * (PoissonLambda(n + 1, M_.p) / PoissonLambda(n, M_.p))
-                                     : NaarN1(n, j + 1);
+  t1 *= NaarN1(n, j + 1);
 }
 
 // A term from the exact functions has at most the relative error C_TermFout,
 // which every carried term's bound already holds.
 Extended T_Termen::Omhoog(Longint n, Longint j, Extended Term) const {
-  const T_Kansverdeling v = Verdeling(n);
-  const T_Drager d = Drager(v);
+  const T_BijN& b = BijN(n);
+  const T_Drager& d = b.drager;
   if (j >= d.hi) return 0.0L;
-  if (j >= d.lo) return Term * T_Verhoudingen(v).Omhoog(j);
+  if (j >= d.lo) return Term * b.verhoudingen->Omhoog(j);
   if (j + 1 < d.lo) return 0.0L;  // below the support
-  return ::Term(v, d.lo);
+  return ::Term(b.verdeling, d.lo);
+}
+
+const T_Termen::T_BijN& T_Termen::BijN(Longint n) const {
+  if (bijN_.n != n) {
+    bijN_.n = n;
+    bijN_.verdeling = Verdeling(n);
+    bijN_.drager = Drager(bijN_.verdeling);
+    bijN_.verhoudingen.emplace(bijN_.verdeling);
+  }
+  return bijN_;
 }
 
 // The differences of n p from n to n + 1 take a few values near p (n p is
 // rounded), each kept once made.
-const std::vector<Extended>& T_Termen::PoissonBoven(Extended h) const {
+const T_Termen::T_Groei& T_Termen::PoissonBoven(Extended h) const {
   const auto it = boven_.find(h);
   if (it != boven_.end()) return it->second;
-  if (boven_.size() >= 64) boven_.clear();
+  if (boven_.size() >= 64) {
+    boven_.clear();
+    stap_.n = -1;
+  }
   std::vector<Extended> g{ext::exp(-h)};
-  while (g.size() < 64 && g.back() > C_u * C_u * g.front())
-    g.push_back(g.back() * h / Extended(g.size()));
+  while (g.size() < C_Groeiterm) g.push_back(g.back() * h / Extended(g.size()));
   std::vector<Extended> boven(g.size(), 0);
   Extended rest = 0;
   for (std::size_t i = g.size(); i-- > 0;) {
     boven[i] = rest;
     rest += g[i];
   }
-  return boven_.emplace(h, std::move(boven)).first->second;
+  return boven_.emplace(h, T_Groei{h, std::move(g), std::move(boven)}).first->second;
 }
 
 void T_LinkerStaart::Exact(const T_Termen& V, Longint n, Longint c, Extended Pc) {
@@ -126,10 +198,18 @@ void T_LinkerStaart::Exact(const T_Termen& V, Longint n, Longint c, Extended Pc)
 // A term outside the support is 0 and stays 0 where it is carried: its ratio
 // need not exist.
 void T_LinkerStaart::Stap(const T_Termen& V, Longint n, Longint c) {
-  Extended rest;
-  const Extended d = V.Afname(n, c, t, rest);
+  if (V.Poisson()) {
+    const T_Termen::T_PoissonSchrede s = V.PoissonSchrede(n, c, t);
+    L.P -= s.afname;
+    L.fout += s.afname * (tFout + 64 * C_u) + s.rest + C_u * ext::fabs(L.P);
+    t = s.term;
+    t1 = c >= 0 ? s.term * V.PoissonOmhoog(n, c) : t1 * s.geen;
+    tFout += s.fout + 4 * C_u;
+    return;
+  }
+  const Extended d = V.Afname(n, c, t);
   L.P -= d;
-  L.fout += d * (tFout + 64 * C_u) + rest + C_u * ext::fabs(L.P);
+  L.fout += d * (tFout + 64 * C_u) + C_u * ext::fabs(L.P);
   Extended a = t, b = t1;
   V.NaarN1(n, c, a, b);
   if (t != 0) t = a;
@@ -163,19 +243,24 @@ void T_RechterStaart::Exact(const T_Termen& V, Longint n, Longint b) {
 // Poisson formula the mass above n grows by what the tail up to n loses and
 // gives up the term at n + 1.
 void T_RechterStaart::Stap(const T_Termen& V, Longint n, Longint b) {
-  Extended rest;
-  const Extended e = V.Afname(n, b - 1, voor, rest);
-  boven.P += e;
-  boven.fout += e * (tFout + 64 * C_u) + rest + C_u * boven.P;
   if (V.Poisson()) {
-    Extended restN;
-    const Extended eN = V.Afname(n, n, bijN, restN);
-    const Extended volgend = bijN * V.NaarN1(n, n) * (V.Lambda(n + 1) / Extended(n + 1));
-    voorbij.P += eN - volgend;
-    voorbij.fout += eN * (tFout + 64 * C_u) + restN + volgend * (tFout + 24 * C_u) +
-                    C_u * (ext::fabs(voorbij.P) + eN);
+    const T_Termen::T_PoissonSchrede s = V.PoissonSchrede(n, b - 1, voor);
+    const T_Termen::T_PoissonSchrede sN = V.PoissonSchrede(n, n, bijN);
+    boven.P += s.afname;
+    boven.fout += s.afname * (tFout + 64 * C_u) + s.rest + C_u * boven.P;
+    const Extended volgend = sN.term * V.PoissonOmhoog(n, n);
+    voorbij.P += sN.afname - volgend;
+    voorbij.fout += sN.afname * (tFout + 64 * C_u) + sN.rest +
+                    volgend * (tFout + sN.fout + 4 * C_u) +
+                    C_u * (ext::fabs(voorbij.P) + sN.afname);
     bijN = volgend;
+    voor = s.term;
+    tFout += std::max(s.fout, sN.fout) + 8 * C_u;
+    return;
   }
+  const Extended e = V.Afname(n, b - 1, voor);
+  boven.P += e;
+  boven.fout += e * (tFout + 64 * C_u) + C_u * boven.P;
   if (voor != 0) voor *= V.NaarN1(n, b - 1);
   tFout += 24 * C_u;
 }

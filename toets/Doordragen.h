@@ -10,6 +10,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "base/ExtendedMath.h"
@@ -46,13 +47,25 @@ class T_Termen {
   Extended Term(Longint n, Longint j) const;
   T_Kansverdeling Verdeling(Longint n) const;
 
-  // P_n(X <= c) - P_{n+1}(X <= c) from t = P_n(X = c), and in Rest a bound
-  // on what its sum leaves out (0 but for the Poisson formula).
-  Extended Afname(Longint n, Longint c, Extended t, Extended& Rest) const;
+  // P_n(X <= c) - P_{n+1}(X <= c) from t = P_n(X = c), for the binomial
+  // formula and the hypergeometric method.
+  Extended Afname(Longint n, Longint c, Extended t) const;
+  // The Poisson formula's step from n to n + 1 at c <= n, from t = P_n(X = c):
+  // X grows by an independent Poisson count Y of the growth h of lambda.
+  struct T_PoissonSchrede {
+    Extended afname = 0;  // P_n(X <= c) - P_{n+1}(X <= c)
+    Extended rest = 0;    // a bound on what the sum of afname leaves out
+    Extended term = 0;    // P_{n+1}(X = c)
+    Extended geen = 0;    // P(Y = 0)
+    Extended fout = 0;    // the relative error of term beyond that of t
+  };
+  T_PoissonSchrede PoissonSchrede(Longint n, Longint c, Extended t) const;
+  // P_{n+1}(X = j + 1) / P_{n+1}(X = j) of the Poisson formula.
+  Extended PoissonOmhoog(Longint n, Longint j) const;
   // The Poisson formula's mean at n; 0 for the others.
   bool Poisson() const { return M_.Meth == id_PoissonFormule; }
   Extended Lambda(Longint n) const;
-  // P_{n+1}(X = j) / P_n(X = j), for j <= n.
+  // P_{n+1}(X = j) / P_n(X = j), for j <= n; not for the Poisson formula.
   Extended NaarN1(Longint n, Longint j) const;
   // The terms t = P_n(X = j) and t1 = P_n(X = j + 1) moved to n + 1, j < n.
   void NaarN1(Longint n, Longint j, Extended& t, Extended& t1) const;
@@ -65,12 +78,35 @@ class T_Termen {
   // The chance that draw n + 1 has the property after j of n had it: p, or
   // (M - j) / (N - n) without replacement.
   Extended Succes(Longint n, Longint j) const;
-  // P(Y > i) for i = 0, 1, ... while it matters, Y Poisson with mean h.
-  const std::vector<Extended>& PoissonBoven(Extended h) const;
+  // P(Y = i) and P(Y > i) for i = 0, 1, ... while they matter, Y Poisson
+  // with mean h.
+  struct T_Groei {
+    Extended h = 0;
+    std::vector<Extended> kans, boven;
+  };
+  const T_Groei& PoissonBoven(Extended h) const;
+
+  // What every tail's step from n to n + 1 and move up at n uses, formed
+  // once per n: a pass carries four tails, each asking for them.
+  struct T_BijN {
+    Longint n = -1;
+    T_Kansverdeling verdeling;
+    T_Drager drager;
+    std::optional<T_Verhoudingen> verhoudingen;
+  };
+  struct T_PoissonStap {
+    Longint n = -1;
+    Extended lambda = 0, lambda1 = 0, terug = 0;  // at n and n + 1, 1 / lambda
+    const T_Groei* groei = nullptr;
+  };
+  const T_BijN& BijN(Longint n) const;
+  const T_PoissonStap& PoissonStap(Longint n) const;
 
   T_Model M_;
   Longint Mpop_ = 0;
-  mutable std::map<Extended, std::vector<Extended>> boven_;
+  mutable std::map<Extended, T_Groei> boven_;
+  mutable T_BijN bijN_;
+  mutable T_PoissonStap stap_;
 };
 
 // P(X <= c) at n carried with the terms at c and c + 1; c = -1 is the empty
