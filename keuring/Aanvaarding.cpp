@@ -34,14 +34,17 @@ Longint KleinsteAanvaardingsgetal(const T_Model& M, Extended alfa, Longint Vanaf
 // Near the answer the bound rarely decides, and for the binomial formula,
 // the Poisson formula and the hypergeometric method the scan goes without
 // exact sums: P(X <= c) is carried from n to n + 1 by its drop (T_Termen::
-// Afname), the terms from n to n + 1 and from c to c + 1 by their ratios,
-// and c(n + 1) is taken as c(n) or c(n) + 1 (one more draw adds at most one
-// defective; for the Poisson count it may add more, and then the state is
-// taken from the exact sums again). Each P is carried with a bound on its
-// rounding error, and every comparison closer to its threshold than that
-// bound and C_Dicht (relative, ten times the error the exact sums are
-// tested to) is decided on the exact P instead: every answer is the one
-// the exact P gives.
+// Afname, PoissonSchrede), the terms from n to n + 1 and from c to c + 1 by
+// their ratios, and c(n + 1) is taken as c(n) or c(n) + 1 (one more draw
+// adds at most one defective; for the Poisson count it may add more, and
+// then the state is taken from the exact sums again). Under the Poisson
+// formula, whose sums end at n, no c meets 1 - alfa where the risk at
+// c = n, P(X > n), lies above alfa: near an AQL of 1 with a tiny alfa that
+// holds at nearly every n, so that risk is carried too (T_Voorbij). Each P
+// is carried with a bound on its rounding error, and every comparison
+// closer to its threshold than that bound and C_Dicht (relative, ten times
+// the error the exact sums are tested to) is decided on the exact P
+// instead: every answer is the one the exact P gives.
 namespace {
 
 constexpr Longint C_Blok = 4;
@@ -101,9 +104,22 @@ class T_PlanZoeker {
     if (Geen(A, B)) return std::nullopt;
     const Extended doel = 1.0L - alfa_;
     T_LinkerStaart s0, s1;
+    T_Voorbij voorbij;  // the Poisson formula's risk at c = n
     Longint c = C(A);
     bool opnieuw = true;  // the state is taken from the exact sums at n
     for (Longint n = A; n <= B; ++n) {
+      if (doorlopen_ && v0_.Poisson()) {
+        if (n == A)
+          voorbij.Exact(v0_, n);
+        else
+          voorbij.Stap(v0_, n - 1);
+        // the smallest risk any c up to n has lies above alfa: c(n) > n
+        if (voorbij.kans.Zeker(alfa_) && !HoogstensAlfa(voorbij.kans.P, alfa_)) {
+          c = std::max(c, n + 1);
+          opnieuw = true;
+          continue;
+        }
+      }
       if (!opnieuw && (!doorlopen_ || c >= n - 1)) opnieuw = true;
       bool vast = true;  // c is c(n), not only a lower bound
       if (!opnieuw) {

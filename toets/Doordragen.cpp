@@ -225,37 +225,48 @@ void T_LinkerStaart::Volgende(const T_Termen& V, Longint n, Longint c) {
   tFout += 8 * C_u;
 }
 
-T_Gedragen T_RechterStaart::R() const {
-  const Extended P = boven.P - voorbij.P;
-  return {P, boven.fout + voorbij.fout + C_u * ext::fabs(P)};
-}
-
-void T_RechterStaart::Exact(const T_Termen& V, Longint n, Longint b) {
-  const Extended E = V.Poisson() ? PoissonCumulatief(V.Lambda(n), n + 1, MaxLongint) : 0.0L;
-  voorbij = {E, 0};
-  boven = {(b <= n ? KansRechts(V.Bij(n), b) : 0.0L) + E, E * C_u};
-  voor = b >= 1 && b - 1 <= n ? V.Term(n, b - 1) : 0.0L;
-  bijN = V.Poisson() ? V.Term(n, n) : 0.0L;
+void T_Voorbij::Exact(const T_Termen& V, Longint n) {
+  const bool poisson = V.Poisson();
+  kans = {poisson ? PoissonCumulatief(V.Lambda(n), n + 1, MaxLongint) : 0.0L, 0};
+  bijN = poisson ? V.Term(n, n) : 0.0L;
   tFout = C_TermFout;
 }
 
-// The whole tail from b grows by what the tail up to b - 1 loses. For the
-// Poisson formula the mass above n grows by what the tail up to n loses and
-// gives up the term at n + 1.
+// The mass above n grows by what the tail up to n loses and gives up the
+// term at n + 1.
+void T_Voorbij::Stap(const T_Termen& V, Longint n) {
+  if (!V.Poisson()) return;
+  const T_Termen::T_PoissonSchrede s = V.PoissonSchrede(n, n, bijN);
+  const Extended volgend = s.term * V.PoissonOmhoog(n, n);
+  kans.P += s.afname - volgend;
+  kans.fout += s.afname * (tFout + 64 * C_u) + s.rest + volgend * (tFout + s.fout + 4 * C_u) +
+               C_u * (ext::fabs(kans.P) + s.afname);
+  bijN = volgend;
+  tFout += s.fout + 4 * C_u;
+}
+
+T_Gedragen T_RechterStaart::R() const {
+  const Extended P = boven.P - voorbij.kans.P;
+  return {P, boven.fout + voorbij.kans.fout + C_u * ext::fabs(P)};
+}
+
+void T_RechterStaart::Exact(const T_Termen& V, Longint n, Longint b) {
+  voorbij.Exact(V, n);
+  const Extended E = voorbij.kans.P;
+  boven = {(b <= n ? KansRechts(V.Bij(n), b) : 0.0L) + E, E * C_u};
+  voor = b >= 1 && b - 1 <= n ? V.Term(n, b - 1) : 0.0L;
+  tFout = C_TermFout;
+}
+
+// The whole tail from b grows by what the tail up to b - 1 loses.
 void T_RechterStaart::Stap(const T_Termen& V, Longint n, Longint b) {
+  voorbij.Stap(V, n);
   if (V.Poisson()) {
     const T_Termen::T_PoissonSchrede s = V.PoissonSchrede(n, b - 1, voor);
-    const T_Termen::T_PoissonSchrede sN = V.PoissonSchrede(n, n, bijN);
     boven.P += s.afname;
     boven.fout += s.afname * (tFout + 64 * C_u) + s.rest + C_u * boven.P;
-    const Extended volgend = sN.term * V.PoissonOmhoog(n, n);
-    voorbij.P += sN.afname - volgend;
-    voorbij.fout += sN.afname * (tFout + 64 * C_u) + sN.rest +
-                    volgend * (tFout + sN.fout + 4 * C_u) +
-                    C_u * (ext::fabs(voorbij.P) + sN.afname);
-    bijN = volgend;
     voor = s.term;
-    tFout += std::max(s.fout, sN.fout) + 8 * C_u;
+    tFout += s.fout + 4 * C_u;
     return;
   }
   const Extended e = V.Afname(n, b - 1, voor);

@@ -129,12 +129,23 @@ struct T_LinkerStaart {
 // P(X >= b) at n as the method sums it, b..n (b = n + 1 is the empty tail),
 // carried with the term at b - 1: the whole tail from b, less (for the
 // Poisson formula) the mass above n, carried with the term at n.
+// P(X > n) at n, the mass the Poisson formula's upper sums leave out (0
+// for the other methods), carried with the term at n.
+struct T_Voorbij {
+  T_Gedragen kans;
+  Extended bijN = 0;   // P(X = n)
+  Extended tFout = 0;  // relative, of bijN
+
+  void Exact(const T_Termen& V, Longint n);
+  // n to n + 1.
+  void Stap(const T_Termen& V, Longint n);
+};
+
 struct T_RechterStaart {
   T_Gedragen boven;    // P(X >= b), the whole tail
-  T_Gedragen voorbij;  // P(X > n): 0 but for the Poisson formula
+  T_Voorbij voorbij;   // P(X > n)
   Extended voor = 0;   // P(X = b - 1)
-  Extended bijN = 0;   // P(X = n), the Poisson formula only
-  Extended tFout = 0;  // relative, of voor and bijN
+  Extended tFout = 0;  // relative, of voor
 
   // The method's P(X >= b).
   T_Gedragen R() const;

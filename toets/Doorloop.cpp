@@ -101,7 +101,7 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
     const T_Gedragen r = r1.R();
     const bool overlap = links && rechts && g.links + 1 >= g.rechts;
     const T_Gedragen vermogen =
-        overlap ? T_Gedragen{1 - r1.voorbij.P, r1.voorbij.fout + C_u}
+        overlap ? T_Gedragen{1 - r1.voorbij.kans.P, r1.voorbij.kans.fout + C_u}
                 : T_Gedragen{(links ? l1.L.P : 0) + (rechts ? r.P : 0),
                              (links ? l1.L.fout : 0) + (rechts ? r.fout : 0) +
                                  C_u * ((links ? l1.L.P : 0) + (rechts ? r.P : 0))};
