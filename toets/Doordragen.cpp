@@ -61,11 +61,19 @@ Extended T_Termen::Afname(Longint n, Longint c, Extended t) const { return Succe
 // again). The term's relative error: that of t, three units for each step
 // of f_i, two for each of P(Y = i) and the sum's rounding, within 6 units
 // per term summed and 8 more.
+//
+// The terms from the first E with q^E / E! <= 2^-16 on hold less than
+// 2^-15 of each sum: they are summed in double, relative to the E-th, each
+// the one before times (c - i) (h / lambda) / (i + 1), P(Y > i) as
+// P(Y = i) times a ratio. Their relative error stays within 150 units of a
+// double, at most 10 units of Extended in the whole sum.
 namespace {
 
 constexpr int C_Groeiterm = 32;  // P(Y = i) kept for i < C_Groeiterm
 
-// The largest q for which K terms suffice, K < C_Groeiterm.
+// The largest q for which K terms leave out at most 2^-Bits of the sum
+// (Bits > 2), K < C_Groeiterm.
+template <int Bits>
 const std::array<double, C_Groeiterm>& Drempels() {
   static const std::array<double, C_Groeiterm> d = [] {
     std::array<double, C_Groeiterm> a{};
@@ -73,8 +81,26 @@ const std::array<double, C_Groeiterm>& Drempels() {
     for (int K = 1; K < C_Groeiterm; ++K) {
       logFac += std::log(double(K));
       a[std::size_t(K)] =
-          std::min((1 - 1e-9) * std::exp((logFac - 68 * std::log(2.0)) / K), (K + 1) / 2.0);
+          std::min((1 - 1e-9) * std::exp((logFac - Bits * std::log(2.0)) / K), (K + 1) / 2.0);
     }
+    return a;
+  }();
+  return d;
+}
+
+// The smallest K whose threshold q stays within; C_Groeiterm when none.
+template <int Bits>
+int Termen(double q) {
+  const std::array<double, C_Groeiterm>& d = Drempels<Bits>();
+  int K = 1;
+  while (K < C_Groeiterm && q > d[std::size_t(K)]) ++K;
+  return K;
+}
+
+const std::array<double, C_Groeiterm + 1>& Omgekeerd() {
+  static const std::array<double, C_Groeiterm + 1> d = [] {
+    std::array<double, C_Groeiterm + 1> a{};
+    for (std::size_t i = 1; i < a.size(); ++i) a[i] = 1.0 / double(i);
     return a;
   }();
   return d;
@@ -84,43 +110,59 @@ const std::array<double, C_Groeiterm>& Drempels() {
 
 T_Termen::T_PoissonSchrede T_Termen::PoissonSchrede(Longint n, Longint c, Extended t) const {
   const T_PoissonStap& s = PoissonStap(n);
-  const std::vector<Extended>& g = s.groei->kans;
-  const std::vector<Extended>& Y = s.groei->boven;
+  const T_Groei& G = *s.groei;
   T_PoissonSchrede r;
-  r.geen = g.front();
+  r.geen = G.kans.front();
+  r.afnameFout = 64 * C_u;
   if (t == 0 || c < 0) {
     r.fout = 8 * C_u;
     return r;
   }
-  const double q = double(Extended(c) * s.groei->h * s.terug) * (1 + 1e-9);
-  const std::array<double, C_Groeiterm>& drempel = Drempels();
-  int K = 1;
-  while (K < C_Groeiterm - 1 && q > drempel[std::size_t(K)]) ++K;
-  if (q > drempel[std::size_t(K)]) {
+  const double q = double(Extended(c) * G.h * s.terug) * (1 + 1e-9);
+  const int K = Termen<68>(q);
+  if (K == C_Groeiterm) {
     r.rest = 1;  // never for c <= n; the carried P then decides nothing
     r.fout = 1;
     return r;
   }
-  const Longint aantal = std::min<Longint>(K, c + 1);
+  const std::size_t aantal = std::size_t(std::min<Longint>(K, c + 1));
+  const std::size_t E = G.dubbel ? std::min(aantal, std::size_t(Termen<16>(q))) : aantal;
   Extended f = t, afname = 0, term = 0, j = Extended(c);  // j = c - i
-  for (std::size_t k = 0; k < std::size_t(aantal); ++k) {
-    afname += f * Y[k];
-    term += f * g[k];
+  for (std::size_t k = 0; k < E; ++k) {
+    afname += f * G.boven[k];
+    term += f * G.kans[k];
     f *= j * s.terug;
     j -= 1;
   }
+  if (E < aantal) {
+    const std::array<double, C_Groeiterm + 1>& inv = Omgekeerd();
+    const double x = double(G.h * s.terug);
+    double jd = double(j), v = 1, A = 0, B = 0;
+    for (std::size_t k = E; k < aantal; ++k) {
+      B += v;
+      A += v * G.verhouding[k];
+      v *= jd * x * inv[k + 1];
+      jd -= 1;
+    }
+    const Extended basis = f * G.kans[E];
+    afname += basis * Extended(A);
+    term += basis * Extended(B);
+    r.afnameFout += 10 * C_u;
+  }
   r.afname = afname;
   r.term = term;
-  const Extended weg = aantal <= c ? 0x1p-66L : 0.0L;  // what the sums leave out, relative
+  const Extended weg = Longint(aantal) <= c ? 0x1p-66L : 0.0L;  // what the sums leave out
   r.rest = afname * weg;
-  r.fout = (6 * Extended(aantal) + 8) * C_u + weg;
+  r.fout = (6 * Extended(E) + (E < aantal ? 18 : 8)) * C_u + weg;
   return r;
 }
 
 const T_Termen::T_PoissonStap& T_Termen::PoissonStap(Longint n) const {
   if (stap_.n != n) {
     const Extended lambda = PoissonLambda(n, M_.p), lambda1 = PoissonLambda(n + 1, M_.p);
-    const T_Groei& groei = PoissonBoven(lambda1 - lambda);  // may forget the step
+    const Extended h = lambda1 - lambda;
+    // n p grows by one of a few h: mostly the last one again
+    const T_Groei& groei = stap_.groei && stap_.groei->h == h ? *stap_.groei : PoissonBoven(h);
     stap_.lambda = lambda;
     stap_.lambda1 = lambda1;
     stap_.terug = 1 / lambda;
@@ -150,6 +192,8 @@ void T_Termen::NaarN1(Longint n, Longint j, Extended& t, Extended& t1) const {
 // A term from the exact functions has at most the relative error C_TermFout,
 // which every carried term's bound already holds.
 Extended T_Termen::Omhoog(Longint n, Longint j, Extended Term) const {
+  // the Poisson support has no end: its ratio as T_Verhoudingen forms it
+  if (Poisson()) return Term * (PoissonStap(n).lambda / (Extended(j) + 1));
   const T_BijN& b = BijN(n);
   const T_Drager& d = b.drager;
   if (j >= d.hi) return 0.0L;
@@ -176,6 +220,7 @@ const T_Termen::T_Groei& T_Termen::PoissonBoven(Extended h) const {
   if (boven_.size() >= 64) {
     boven_.clear();
     stap_.n = -1;
+    stap_.groei = nullptr;
   }
   std::vector<Extended> g{ext::exp(-h)};
   while (g.size() < C_Groeiterm) g.push_back(g.back() * h / Extended(g.size()));
@@ -185,7 +230,14 @@ const T_Termen::T_Groei& T_Termen::PoissonBoven(Extended h) const {
     boven[i] = rest;
     rest += g[i];
   }
-  return boven_.emplace(h, T_Groei{h, std::move(g), std::move(boven)}).first->second;
+  // the ratios in double only where each stays far from its underflow
+  std::vector<double> verhouding(g.size(), 0);
+  const bool dubbel = h > 1e-200L;
+  if (dubbel)
+    for (std::size_t i = 0; i < g.size(); ++i) verhouding[i] = double(boven[i] / g[i]);
+  return boven_
+      .emplace(h, T_Groei{h, dubbel, std::move(g), std::move(boven), std::move(verhouding)})
+      .first->second;
 }
 
 void T_LinkerStaart::Exact(const T_Termen& V, Longint n, Longint c, Extended Pc) {
@@ -201,7 +253,7 @@ void T_LinkerStaart::Stap(const T_Termen& V, Longint n, Longint c) {
   if (V.Poisson()) {
     const T_Termen::T_PoissonSchrede s = V.PoissonSchrede(n, c, t);
     L.P -= s.afname;
-    L.fout += s.afname * (tFout + 64 * C_u) + s.rest + C_u * ext::fabs(L.P);
+    L.fout += s.afname * (tFout + s.afnameFout) + s.rest + C_u * ext::fabs(L.P);
     t = s.term;
     t1 = c >= 0 ? s.term * V.PoissonOmhoog(n, c) : t1 * s.geen;
     tFout += s.fout + 4 * C_u;
@@ -239,7 +291,7 @@ void T_Voorbij::Stap(const T_Termen& V, Longint n) {
   const T_Termen::T_PoissonSchrede s = V.PoissonSchrede(n, n, bijN);
   const Extended volgend = s.term * V.PoissonOmhoog(n, n);
   kans.P += s.afname - volgend;
-  kans.fout += s.afname * (tFout + 64 * C_u) + s.rest + volgend * (tFout + s.fout + 4 * C_u) +
+  kans.fout += s.afname * (tFout + s.afnameFout) + s.rest + volgend * (tFout + s.fout + 4 * C_u) +
                C_u * (ext::fabs(kans.P) + s.afname);
   bijN = volgend;
   tFout += s.fout + 4 * C_u;
@@ -264,7 +316,7 @@ void T_RechterStaart::Stap(const T_Termen& V, Longint n, Longint b) {
   if (V.Poisson()) {
     const T_Termen::T_PoissonSchrede s = V.PoissonSchrede(n, b - 1, voor);
     boven.P += s.afname;
-    boven.fout += s.afname * (tFout + 64 * C_u) + s.rest + C_u * boven.P;
+    boven.fout += s.afname * (tFout + s.afnameFout) + s.rest + C_u * boven.P;
     voor = s.term;
     tFout += s.fout + 4 * C_u;
     return;

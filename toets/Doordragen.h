@@ -53,11 +53,12 @@ class T_Termen {
   // The Poisson formula's step from n to n + 1 at c <= n, from t = P_n(X = c):
   // X grows by an independent Poisson count Y of the growth h of lambda.
   struct T_PoissonSchrede {
-    Extended afname = 0;  // P_n(X <= c) - P_{n+1}(X <= c)
-    Extended rest = 0;    // a bound on what the sum of afname leaves out
-    Extended term = 0;    // P_{n+1}(X = c)
-    Extended geen = 0;    // P(Y = 0)
-    Extended fout = 0;    // the relative error of term beyond that of t
+    Extended afname = 0;      // P_n(X <= c) - P_{n+1}(X <= c)
+    Extended rest = 0;        // a bound on what the sum of afname leaves out
+    Extended afnameFout = 0;  // the relative error of afname beyond that of t
+    Extended term = 0;        // P_{n+1}(X = c)
+    Extended geen = 0;        // P(Y = 0)
+    Extended fout = 0;        // the relative error of term beyond that of t
   };
   T_PoissonSchrede PoissonSchrede(Longint n, Longint c, Extended t) const;
   // P_{n+1}(X = j + 1) / P_{n+1}(X = j) of the Poisson formula.
@@ -82,7 +83,9 @@ class T_Termen {
   // with mean h.
   struct T_Groei {
     Extended h = 0;
+    bool dubbel = false;  // verhouding holds P(Y > i) / P(Y = i)
     std::vector<Extended> kans, boven;
+    std::vector<double> verhouding;
   };
   const T_Groei& PoissonBoven(Extended h) const;
 
