@@ -120,7 +120,9 @@ class T_PlanZoeker {
         else
           voorbij.Stap(v0_, n - 1);
         // the smallest risk any c up to n has lies above alfa: c(n) > n
-        if (voorbij.kans.Zeker(alfa_) && !HoogstensAlfa(voorbij.kans.P, alfa_)) {
+        const T_Model h0 = Bij(n, M_.p);
+        if (voorbij.kans.Zeker(alfa_, Band(h0, alfa_)) &&
+            !HoogstensAlfa(voorbij.kans.P, alfa_, h0)) {
           c = std::max(c, n + 1);
           opnieuw = true;
           continue;
