@@ -161,12 +161,19 @@ const T_Termen::T_PoissonStap& T_Termen::PoissonStap(Longint n) const {
   if (stap_.n != n) {
     const Extended lambda = PoissonLambda(n, M_.p), lambda1 = PoissonLambda(n + 1, M_.p);
     const Extended h = lambda1 - lambda;
-    // n p grows by one of a few h: mostly the last one again
-    const T_Groei& groei = stap_.groei && stap_.groei->h == h ? *stap_.groei : PoissonBoven(h);
+    // n p grows by one of a few h, each looked up once
+    const T_Groei* groei = nullptr;
+    for (const T_Groei* g : recent_)
+      if (g && g->h == h) groei = g;
+    if (!groei) {
+      groei = &PoissonBoven(h);
+      std::rotate(recent_.rbegin(), recent_.rbegin() + 1, recent_.rend());
+      recent_.front() = groei;
+    }
     stap_.lambda = lambda;
     stap_.lambda1 = lambda1;
     stap_.terug = 1 / lambda;
-    stap_.groei = &groei;
+    stap_.groei = groei;
     stap_.n = n;
   }
   return stap_;
@@ -221,6 +228,7 @@ const T_Termen::T_Groei& T_Termen::PoissonBoven(Extended h) const {
     boven_.clear();
     stap_.n = -1;
     stap_.groei = nullptr;
+    recent_.fill(nullptr);
   }
   std::vector<Extended> g{ext::exp(-h)};
   while (g.size() < C_Groeiterm) g.push_back(g.back() * h / Extended(g.size()));

@@ -9,6 +9,7 @@
 // gives.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -113,6 +114,7 @@ class T_Termen {
   mutable std::map<Extended, T_Groei> boven_;
   mutable T_BijN bijN_;
   mutable T_PoissonStap stap_;
+  mutable std::array<const T_Groei*, 4> recent_{};
 };
 
 // P(X <= c) at n carried with the terms at c and c + 1; c = -1 is the empty

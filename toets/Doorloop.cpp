@@ -40,10 +40,20 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
   T_Doorloop d;
   T_Gebiedsgrenzen g;
   Longint sindsExact = C_Opnieuw;
+  // Two-sided with p1 above p0, the left tail under p1 is at most that
+  // under p0 (X grows with p under each method), so at most alpha / 2: it
+  // is carried only where the power's comparison needs it.
+  const bool linksBegrensd = H1 == T_Alternatief::Tweezijdig && p1 > H0.p;
+  bool l1Bij = false;  // l1 is carried
+  const auto l1Exact = [&](Longint n) {
+    l1.Exact(v1, n, g.links, g.links >= 0 ? KansLinks(v1.Bij(n), g.links) : 0.0L);
+    l1Bij = true;
+  };
   const auto opnieuw = [&](Longint n) {
     g = Exact(n);
     l0.Exact(v0, n, g.links, g.links >= 0 ? KansLinks(v0.Bij(n), g.links) : 0.0L);
-    l1.Exact(v1, n, g.links, g.links >= 0 ? KansLinks(v1.Bij(n), g.links) : 0.0L);
+    l1Bij = false;
+    if (!linksBegrensd) l1Exact(n);
     r0.Exact(v0, n, g.rechts);
     r1.Exact(v1, n, g.rechts);
     sindsExact = 0;
@@ -55,7 +65,7 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
       // only the sides the alternative has
       if (linksZijde) {
         l0.Stap(v0, n - 1, g.links);
-        l1.Stap(v1, n - 1, g.links);
+        if (l1Bij) l1.Stap(v1, n - 1, g.links);
       }
       if (rechtsZijde) {
         r0.Stap(v0, n - 1, g.rechts);
@@ -78,7 +88,7 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
             break;
           else {
             l0.Volgende(v0, n, g.links);
-            l1.Volgende(v1, n, g.links);
+            if (l1Bij) l1.Volgende(v1, n, g.links);
             ++g.links;
           }
         }
@@ -104,11 +114,25 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
     // less the mass above n.
     const T_Gedragen r = r1.R();
     const bool overlap = links && rechts && g.links + 1 >= g.rechts;
-    const T_Gedragen vermogen =
-        overlap ? T_Gedragen{1 - r1.voorbij.kans.P, r1.voorbij.kans.fout + C_u}
-                : T_Gedragen{(links ? l1.L.P : 0) + (rechts ? r.P : 0),
-                             (links ? l1.L.fout : 0) + (rechts ? r.fout : 0) +
-                                 C_u * ((links ? l1.L.P : 0) + (rechts ? r.P : 0))};
+    // the left tail under p1 while it is not carried: between 0 and that
+    // under p0, with room for the roundings
+    const auto linkerdeel = [&]() -> T_Gedragen {
+      if (!links) return {};
+      if (l1Bij) return l1.L;
+      const Extended b = (l0.L.P + l0.L.fout) * (1 + 1e-12L);
+      return {b / 2, b / 2};
+    };
+    const auto vermogenNu = [&]() {
+      const T_Gedragen l = linkerdeel();
+      return overlap ? T_Gedragen{1 - r1.voorbij.kans.P, r1.voorbij.kans.fout + C_u}
+                     : T_Gedragen{l.P + (rechts ? r.P : 0), l.fout + (rechts ? r.fout : 0) +
+                                                                C_u * (l.P + (rechts ? r.P : 0))};
+    };
+    T_Gedragen vermogen = vermogenNu();
+    if (!vermogen.Zeker(V) && links && !l1Bij && !overlap) {
+      l1Exact(n);
+      vermogen = vermogenNu();
+    }
     const bool haalt = vermogen.Zeker(V) ? Haalt(vermogen.P) : Haalt(ExactVermogen(n));
     if (haalt && !d.gehaald) {
       d.gehaald = true;
