@@ -111,24 +111,34 @@ class T_PlanZoeker {
     const Extended doel = 1.0L - alfa_;
     T_LinkerStaart s0, s1;
     T_Voorbij voorbij;  // the Poisson formula's risk at c = n
+    // c is carried while c + 1 < n, and under the Poisson formula, whose
+    // terms go on past n, while c <= n
+    const Longint voorbijN = v0_.Poisson() ? 1 : 0;
     Longint c = C(A);
     bool opnieuw = true;  // the state is taken from the exact sums at n
+    // carried from A on, and again from an n where c may pass n, until the
+    // risk lies surely within alfa
+    bool voorbijBij = false, voorbijNodig = v0_.Poisson();
     for (Longint n = A; n <= B; ++n) {
-      if (doorlopen_ && v0_.Poisson()) {
-        if (n == A)
-          voorbij.Exact(v0_, n);
-        else
+      if (doorlopen_ && voorbijNodig) {
+        if (voorbijBij) {
           voorbij.Stap(v0_, n - 1);
+        } else {
+          voorbij.Exact(v0_, n);
+          voorbijBij = true;
+        }
         // the smallest risk any c up to n has lies above alfa: c(n) > n
         const T_Model h0 = Bij(n, M_.p);
-        if (voorbij.kans.Zeker(alfa_, Band(h0, alfa_)) &&
-            !HoogstensAlfa(voorbij.kans.P, alfa_, h0)) {
-          c = std::max(c, n + 1);
-          opnieuw = true;
-          continue;
+        if (voorbij.kans.Zeker(alfa_, Band(h0, alfa_))) {
+          if (!HoogstensAlfa(voorbij.kans.P, alfa_, h0)) {
+            c = std::max(c, n + 1);
+            opnieuw = true;
+            continue;
+          }
+          voorbijBij = voorbijNodig = false;
         }
       }
-      if (!opnieuw && (!doorlopen_ || c >= n - 1)) opnieuw = true;
+      if (!opnieuw && (!doorlopen_ || c >= n - 1 + voorbijN)) opnieuw = true;
       bool vast = true;  // c is c(n), not only a lower bound
       if (!opnieuw) {
         s0.Stap(v0_, n - 1, c);
@@ -141,8 +151,9 @@ class T_PlanZoeker {
             vast = true;
             break;
           }
-          if (stap == C_Stappen || c + 1 >= n) {
+          if (stap == C_Stappen || c + 1 >= n + voorbijN) {
             opnieuw = true;
+            voorbijNodig = voorbijNodig || (v0_.Poisson() && c + 1 >= n + voorbijN);
             break;
           }
           s0.Volgende(v0_, n, c);
@@ -156,7 +167,10 @@ class T_PlanZoeker {
       if (opnieuw) {
         // c(n) is at least c(n - 1)
         if (n > A) c = KleinsteAanvaardingsgetal(Bij(n, M_.p), alfa_, c);
-        if (c > n) continue;
+        if (c > n) {
+          voorbijNodig = voorbijNodig || v0_.Poisson();
+          continue;
+        }
         if (doorlopen_) {
           s0.Exact(v0_, n, c, KansLinks(Bij(n, M_.p), c));
           s1.Exact(v1_, n, c, KansLinks(Bij(n, p1_), c));
