@@ -82,11 +82,24 @@ class T_PlanZoeker {
     // k, P(X <= n - k) = P(n - X >= k) grows with n under the binomial
     // and hypergeometric sums, and under both normal approximations for
     // k >= 1: at k = 0 the continuity correction's (n q + 1/2) / sqrt(n p q)
-    // can fall with n.
+    // falls with n up to a point.
     const Longint cB = C(B);
     if (cB > B) return false;
     const bool normaal = M_.Meth == id_BinomiaalNormaal || M_.Meth == id_PoissonNormaal;
-    if (normaal && cB == B) return false;
+    if (normaal && cB == B) {
+      // k = 0: c(n) = n wherever some c meets 1 - alfa, and (n q + 1/2) /
+      // sigma (sigma^2 = n p q or n p) falls up to n = 1 / (2 q) and grows
+      // after: P(X <= n | p1) is least at an end of the block or there.
+      const Extended q = 1 - p1_;
+      Extended laagste = std::min(KansLinks(Bij(A, p1_), A), KansLinks(Bij(B, p1_), B));
+      const Extended top = q > 0 ? 1 / (2 * q) : Extended(B) + 1;
+      if (top > A && top < B) {
+        const Longint m = Longint(ext::floor(top));
+        for (Longint n = std::max(A, m - 1); n <= std::min(B, m + 2); ++n)
+          laagste = std::min(laagste, KansLinks(Bij(n, p1_), n));
+      }
+      return laagste > beta_ + Band(Bij(B, p1_), beta_) + C_Marge;
+    }
     const Longint a = A - (B - cB);
     return a >= 0 && KansLinks(Bij(A, p1_), a) > beta_ + Band(Bij(B, p1_), beta_) + C_Marge;
   }
