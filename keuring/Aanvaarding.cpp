@@ -5,6 +5,8 @@
 #include <map>
 
 #include "base/ExtendedMath.h"
+#include "math/KVTMath.h"
+#include "methods/MethodeParameters.h"
 #include "toets/Doordragen.h"
 #include "toets/Zoeken.h"
 
@@ -77,6 +79,7 @@ class T_PlanZoeker {
     const Longint c = C(A);
     if (c > B) return true;  // no n up to B has a c meeting 1 - alfa
     if (KansLinks(Bij(B, p1_), c) > beta_ + Band(Bij(B, p1_), beta_) + C_Marge) return true;
+    if (NormaalGrens(B) > beta_ + Band(Bij(B, p1_), beta_) + C_Marge) return true;
     if (M_.Meth == id_PoissonFormule) return false;
     // n - c(n) only grows too, so c(n) >= n - (B - c(B)); and for a fixed
     // k, P(X <= n - k) = P(n - X >= k) grows with n under the binomial
@@ -102,6 +105,33 @@ class T_PlanZoeker {
     }
     const Longint a = A - (B - cB);
     return a >= 0 && KansLinks(Bij(A, p1_), a) > beta_ + Band(Bij(B, p1_), beta_) + C_Marge;
+  }
+
+  // Under the normal approximations P(X <= c) is Phi((c + 1/2 - mu) /
+  // sigma): every c that meets 1 - alfa has (c + 1/2 - mu0) / sigma0 above
+  // z, the point where the risk 1 - Phi reaches alfa, so P(X <= c(n) | p1)
+  // is at least Phi((mu0 - mu1 + z sigma0) / sigma1), which falls with n
+  // (p1 > p0; (z sqrt(p0 q0) - sqrt(n) (p1 - p0)) / sqrt(p1 q1), or with p
+  // for p q under the Poisson approximation). A lower bound for every n up
+  // to B, 0 where it does not hold: other methods, and an alfa so small
+  // that 1 - Phi keeps too few of its digits. Each step is taken a little
+  // lower, against the roundings.
+  Extended NormaalGrens(Longint B) {
+    const bool binomiaal = M_.Meth == id_BinomiaalNormaal;
+    if ((!binomiaal && M_.Meth != id_PoissonNormaal) || alfa_ < 1e-6L || !(p1_ > M_.p)) return 0;
+    if (!z_) {
+      // the largest z found whose risk lies surely above alfa
+      Extended lo = -40, hi = 40;
+      for (int i = 0; i < 100; ++i) {
+        const Extended m = (lo + hi) / 2;
+        (1 - Normaal(m, 1, 0) > alfa_ * (1 + 1e-9L) ? lo : hi) = m;
+      }
+      z_ = lo - 1e-6L;
+    }
+    const T_MuSigma m0 = binomiaal ? BinomiaalMuSigma(B, M_.p) : PoissonMuSigma(B, M_.p);
+    const T_MuSigma m1 = binomiaal ? BinomiaalMuSigma(B, p1_) : PoissonMuSigma(B, p1_);
+    if (!(m1.sigma > 0)) return 0;
+    return Normaal((m0.mu - m1.mu + *z_ * m0.sigma) / m1.sigma - 1e-6L, 1, 0);
   }
 
   std::optional<Longint> Eerste(Longint A, Longint B) {
@@ -236,6 +266,7 @@ class T_PlanZoeker {
   T_Termen v0_, v1_;
   bool doorlopen_ = false;
   std::map<Longint, Longint> c_;
+  std::optional<Extended> z_;
 };
 
 }  // namespace
