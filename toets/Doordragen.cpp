@@ -319,8 +319,8 @@ void T_RechterStaart::Exact(const T_Termen& V, Longint n, Longint b) {
 }
 
 // The whole tail from b grows by what the tail up to b - 1 loses.
-void T_RechterStaart::Stap(const T_Termen& V, Longint n, Longint b) {
-  voorbij.Stap(V, n);
+void T_RechterStaart::Stap(const T_Termen& V, Longint n, Longint b, bool MetVoorbij) {
+  if (MetVoorbij) voorbij.Stap(V, n);
   if (V.Poisson()) {
     const T_Termen::T_PoissonSchrede s = V.PoissonSchrede(n, b - 1, voor);
     boven.P += s.afname;

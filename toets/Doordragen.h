@@ -158,8 +158,9 @@ struct T_RechterStaart {
   // The method's P(X >= b).
   T_Gedragen R() const;
   void Exact(const T_Termen& V, Longint n, Longint b);
-  // n to n + 1 with b kept; b <= n + 1.
-  void Stap(const T_Termen& V, Longint n, Longint b);
+  // n to n + 1 with b kept; b <= n + 1. Without MetVoorbij the mass above
+  // n is left where it is (and R() means nothing until it is taken again).
+  void Stap(const T_Termen& V, Longint n, Longint b, bool MetVoorbij = true);
   // b to b + 1 at n (b <= n).
   void Volgende(const T_Termen& V, Longint n, Longint b);
 };

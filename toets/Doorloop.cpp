@@ -19,7 +19,7 @@
 // So every answer is the one the exact P gives.
 namespace {
 
-constexpr Longint C_Opnieuw = 512;
+constexpr Longint C_Opnieuw = 2048;
 
 }  // namespace
 
@@ -49,8 +49,14 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
     l1.Exact(v1, n, g.links, g.links >= 0 ? KansLinks(v1.Bij(n), g.links) : 0.0L);
     l1Bij = true;
   };
+  // Under the Poisson formula the power's right part is the whole tail less
+  // the mass above n: where the whole tail alone leaves the power surely
+  // below the wanted one, that mass is not carried under p1.
+  const bool voorbijLos = v1.Poisson() && rechtsZijde;
+  bool v1Bij = true;  // r1's mass above n is carried
   const auto opnieuw = [&](Longint n) {
     g = Exact(n);
+    v1Bij = true;
     l0.Exact(v0, n, g.links, g.links >= 0 ? KansLinks(v0.Bij(n), g.links) : 0.0L);
     l1Bij = false;
     if (!linksBegrensd) l1Exact(n);
@@ -69,7 +75,7 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
       }
       if (rechtsZijde) {
         r0.Stap(v0, n - 1, g.rechts);
-        r1.Stap(v1, n - 1, g.rechts);
+        r1.Stap(v1, n - 1, g.rechts, v1Bij);
       }
       ++sindsExact;
       // The sides as KritiekGebied finds them, unless a comparison is close.
@@ -112,7 +118,6 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
     const bool links = linksZijde && g.links >= 0, rechts = rechtsZijde && g.rechts <= n;
     // Sides that meet reject every count once: the power is P(X <= n), 1
     // less the mass above n.
-    const T_Gedragen r = r1.R();
     const bool overlap = links && rechts && g.links + 1 >= g.rechts;
     // the left tail under p1 while it is not carried: between 0 and that
     // under p0, with room for the roundings
@@ -123,11 +128,25 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
       return {b / 2, b / 2};
     };
     const auto vermogenNu = [&]() {
-      const T_Gedragen l = linkerdeel();
+      const T_Gedragen l = linkerdeel(), r = r1.R();
       return overlap ? T_Gedragen{1 - r1.voorbij.kans.P, r1.voorbij.kans.fout + C_u}
                      : T_Gedragen{l.P + (rechts ? r.P : 0), l.fout + (rechts ? r.fout : 0) +
                                                                 C_u * (l.P + (rechts ? r.P : 0))};
     };
+    if (voorbijLos && rechts && !overlap) {
+      // at most the left part and the whole tail from the right side
+      const T_Gedragen l = linkerdeel();
+      const Extended hoog = l.P + l.fout + r1.boven.P + r1.boven.fout + C_u * (l.P + r1.boven.P);
+      if (hoog < V * (1 - C_Dicht)) {
+        if (hoog < 0.9L * V) v1Bij = false;
+        if (d.gehaald) d.laatsteNiet = n;
+        continue;
+      }
+    }
+    if (!v1Bij && rechts) {
+      r1.voorbij.Exact(v1, n);
+      v1Bij = true;
+    }
     T_Gedragen vermogen = vermogenNu();
     if (!vermogen.Zeker(V) && links && !l1Bij && !overlap) {
       l1Exact(n);
