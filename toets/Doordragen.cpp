@@ -206,7 +206,27 @@ Extended T_Termen::Omhoog(Longint n, Longint j, Extended Term) const {
   if (j >= d.hi) return 0.0L;
   if (j >= d.lo) return Term * b.verhoudingen->Omhoog(j);
   if (j + 1 < d.lo) return 0.0L;  // below the support
-  return ::Term(b.verdeling, d.lo);
+  return EersteTerm(n, d.lo);
+}
+
+// Without replacement, with K = N - M items without the property, the first
+// count n - K (all K drawn) has P_n = C(M, n - K) / C(N, n), which grows
+// from n - 1 to n by n / (n - K): two roundings a step. The exact term is
+// tested to 1e-14, so 2048 steps from it stay well within C_TermFout.
+Extended T_Termen::EersteTerm(Longint n, Longint lo) const {
+  if (rand_.n == n && rand_.lo == lo) return rand_.term;
+  const Longint K = M_.Npop - Mpop_;
+  if (M_.Meth == id_Hypergeometrisch && rand_.n == n - 1 && rand_.lo == lo - 1 && lo == n - K &&
+      rand_.stappen < 2048) {
+    rand_.term *= Extended(n) / Extended(n - K);
+    ++rand_.stappen;
+  } else {
+    rand_.term = ::Term(BijN(n).verdeling, lo);
+    rand_.stappen = 0;
+  }
+  rand_.n = n;
+  rand_.lo = lo;
+  return rand_.term;
 }
 
 const T_Termen::T_BijN& T_Termen::BijN(Longint n) const {

@@ -107,12 +107,19 @@ class T_Termen {
     const T_Groei* groei = nullptr;
   };
   const T_BijN& BijN(Longint n) const;
+  // P_n(X = lo) at the support's first count lo.
+  Extended EersteTerm(Longint n, Longint lo) const;
+  struct T_Rand {
+    Longint n = -1, lo = -1, stappen = 0;
+    Extended term = 0;
+  };
   const T_PoissonStap& PoissonStap(Longint n) const;
 
   T_Model M_;
   Longint Mpop_ = 0;
   mutable std::map<Extended, T_Groei> boven_;
   mutable T_BijN bijN_;
+  mutable T_Rand rand_;
   mutable T_PoissonStap stap_;
   mutable std::array<const T_Groei*, 4> recent_{};
 };
