@@ -125,7 +125,8 @@ inline std::vector<TBar> BarsOn(const QImage& Image, int Axis) {
 }
 
 // The count of each bar: the tallest is the mode, the others one slot
-// (the distance of neighbouring bars) per count beside it.
+// (the usual distance of neighbouring bars: a bar cut by the curve near
+// the axis stands a little off) per count beside it.
 inline std::map<int, TBar> BarsByCount(const std::vector<TBar>& Bars, int Mode, double& Slot) {
   std::map<int, TBar> byCount;
   if (Bars.size() < 2) return byCount;
@@ -133,7 +134,7 @@ inline std::map<int, TBar> BarsByCount(const std::vector<TBar>& Bars, int Mode, 
   for (std::size_t j = 1; j < Bars.size(); ++j)
     gaps.push_back(Bars[j].Centre() - Bars[j - 1].Centre());
   std::sort(gaps.begin(), gaps.end());
-  Slot = gaps.front();
+  Slot = gaps[gaps.size() / 2];
   const TBar& top = *std::max_element(
       Bars.begin(), Bars.end(), [](const TBar& a, const TBar& b) { return a.height < b.height; });
   for (const TBar& b : Bars)
