@@ -6,6 +6,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
