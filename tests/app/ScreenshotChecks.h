@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QString>
+#include <QTableWidget>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -141,6 +142,32 @@ inline std::map<int, TBar> BarsByCount(const std::vector<TBar>& Bars, int Mode, 
   for (const TBar& b : Bars)
     byCount[Mode + static_cast<int>(std::lround((b.Centre() - top.Centre()) / Slot))] = b;
   return byCount;
+}
+
+// The bars of the counts From..To of the "Verdeling" chart Chart in
+// Window's picture (Mode the tallest): red where Red(i) says, grey
+// elsewhere.
+template <class TRed>
+void ExpectBarColours(const QImage& Picture, QWidget* Window, QWidget* Chart, int Mode, int From,
+                      int To, TRed Red) {
+  const std::vector<int> axes = AxisRows(Picture, AreaOf(Window, Chart));
+  ASSERT_EQ(axes.size(), 1u);
+  double slot = 0;
+  const std::map<int, TBar> bars = BarsByCount(BarsOn(Picture, axes[0]), Mode, slot);
+  for (int i = From; i <= To; ++i) {
+    ASSERT_TRUE(bars.count(i)) << "no bar of " << i;
+    EXPECT_EQ(bars.at(i).colour, Red(i) ? kIconRed : kBarGrey) << "bar of " << i;
+  }
+}
+
+// Grid wholly in Window's picture, and every row of it within its
+// viewport: none cut off or scrolled away.
+inline void ExpectEveryRowInView(QWidget* Window, QTableWidget* Grid) {
+  AreaOf(Window, Grid);
+  for (int row = 0; row < Grid->rowCount(); ++row)
+    EXPECT_TRUE(Grid->viewport()->rect().contains(
+        Grid->visualRect(Grid->model()->index(row, Grid->columnCount() - 1))))
+        << "row " << row;
 }
 
 // The plot of a chart of curves as painted: its frame from the axes, and

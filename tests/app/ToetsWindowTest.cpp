@@ -468,14 +468,8 @@ TEST_F(ToetsFilesTest, SavesScreenshots) {
 
   venster->ShowTab(id_ToetsTabToets);
   QImage picture = Screenshot(venster, "toetsen-toets" + scale);
-  std::vector<int> axes = AxisRows(picture, AreaOf(venster, venster->Grafiek()));
-  ASSERT_EQ(axes.size(), 1u);
-  double slot = 0;
-  const std::map<int, TBar> bars = BarsByCount(BarsOn(picture, axes[0]), 20, slot);
-  for (int i = 12; i <= 28; ++i) {
-    ASSERT_TRUE(bars.count(i)) << "no bar of " << i;
-    EXPECT_EQ(bars.at(i).colour, u.gebied.Verwerpt(i) ? kIconRed : kBarGrey) << "bar of " << i;
-  }
+  ExpectBarColours(picture, venster, venster->Grafiek(), 20, 12, 28,
+                   [&](int i) { return u.gebied.Verwerpt(i); });
 
   venster->ShowTab(id_ToetsTabVermogen);
   picture = Screenshot(venster, "toetsen-vermogen" + scale);
@@ -508,12 +502,7 @@ TEST_F(ToetsFilesTest, SavesScreenshots) {
 
   venster->ShowTab(id_ToetsTabMethoden);
   Screenshot(venster, "toetsen-methoden" + scale);
-  QTableWidget* rooster = venster->Methoden();
-  AreaOf(venster, rooster);
-  for (int row = 0; row < rooster->rowCount(); ++row)
-    EXPECT_TRUE(rooster->viewport()->rect().contains(
-        rooster->visualRect(rooster->model()->index(row, rooster->columnCount() - 1))))
-        << "row " << row << " cut off";
+  ExpectEveryRowInView(venster, venster->Methoden());
 
   venster->ShowTab(id_ToetsTabToets);
   Screenshot(venster, "toetsen" + scale);

@@ -345,14 +345,6 @@ TEST_F(VerdelingTabsTest, AFailedWriteSaysWhyAndLeavesNoFile) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
-// Every row of Grid within its viewport: none cut off or scrolled away.
-void ExpectEveryRowInView(QTableWidget* Grid) {
-  for (int row = 0; row < Grid->rowCount(); ++row)
-    EXPECT_TRUE(Grid->viewport()->rect().contains(
-        Grid->visualRect(Grid->model()->index(row, Grid->columnCount() - 1))))
-        << "row " << row;
-}
-
 // Pictures of the three tabs for review, named for the device pixel ratio
 // (the same tests run again with QT_SCALE_FACTOR=2), at the window's own
 // size with nothing cut off, read back: the bars of P(x <= 20) red and the
@@ -365,14 +357,8 @@ TEST_F(VerdelingTabsTest, SavesScreenshots) {
 
   Venster->ShowTab(id_VerdelingTabGrafiek);
   QImage picture = Screenshot(Venster, "verdeling-grafiek" + scale);
-  std::vector<int> axes = AxisRows(picture, AreaOf(Venster, Venster->Grafiek()));
-  ASSERT_EQ(axes.size(), 1u);
-  double slot = 0;
-  const std::map<int, TBar> bars = BarsByCount(BarsOn(picture, axes[0]), 20, slot);
-  for (int i = 12; i <= 28; ++i) {
-    ASSERT_TRUE(bars.count(i)) << "no bar of " << i;
-    EXPECT_EQ(bars.at(i).colour, i <= 20 ? kIconRed : kBarGrey) << "bar of " << i;
-  }
+  // P(x <= k), k = 20.
+  ExpectBarColours(picture, Venster, Venster->Grafiek(), 20, 12, 28, [](int i) { return i <= 20; });
 
   Venster->ShowTab(id_VerdelingTabTabel);
   picture = Screenshot(Venster, "verdeling-tabel" + scale);
@@ -393,15 +379,14 @@ TEST_F(VerdelingTabsTest, SavesScreenshots) {
 
   Venster->ShowTab(id_VerdelingTabMethoden);
   Screenshot(Venster, "verdeling-methoden" + scale);
-  AreaOf(Venster, Venster->Methoden()->Rooster());
-  ExpectEveryRowInView(Venster->Methoden()->Rooster());
+  ExpectEveryRowInView(Venster, Venster->Methoden()->Rooster());
 
   Activate(Window);
   Bereken("99999", "50100", "0.5", {id_GE, id_BinomiaalFormule});
   Venster->ShowTab(id_VerdelingTabGrafiek);
   picture = Screenshot(Venster, "verdeling-grafiek-omtrek" + scale);
   const QRect chart = AreaOf(Venster, Venster->Grafiek());
-  axes = AxisRows(picture, chart);
+  const std::vector<int> axes = AxisRows(picture, chart);
   ASSERT_EQ(axes.size(), 1u);
   int lastGrey = -1, firstRed = -1;
   for (int x = chart.left(); x <= chart.right(); ++x) {
