@@ -76,7 +76,7 @@ class T_Termen {
   void NaarN1(Longint n, Longint j, Extended& t, Extended& t1) const;
   // P_n(X = j + 1) from Term = P_n(X = j) by the ratio math/ gives; 0 where
   // j + 1 lies outside the support, and where j + 1 is its first count (the
-  // ratio from 0 says nothing) the term there from the exact functions.
+  // ratio from 0 says nothing) the term there (EersteTerm).
   Extended Omhoog(Longint n, Longint j, Extended Term) const;
 
  private:
@@ -107,7 +107,8 @@ class T_Termen {
     const T_Groei* groei = nullptr;
   };
   const T_BijN& BijN(Longint n) const;
-  // P_n(X = lo) at the support's first count lo.
+  // P_n(X = lo) at the support's first count lo: from the exact functions,
+  // or carried from n - 1 where that count moved up with n.
   Extended EersteTerm(Longint n, Longint lo) const;
   struct T_Rand {
     Longint n = -1, lo = -1, stappen = 0;

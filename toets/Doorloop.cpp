@@ -12,11 +12,10 @@
 // and for the Poisson formula the drop of the tail up to g by the growth
 // of lambda (the upper tail as the whole tail less the mass above n, each
 // carried); the terms go from n to n + 1 and from j to j + 1 by their ratios
-// (toets/Doordragen.h), the term at the support's first count from the
-// exact functions. The state is taken again from the exact functions every
-// C_Opnieuw steps, and every comparison
-// that the carried P's error bound leaves open is decided on the exact P.
-// So every answer is the one the exact P gives.
+// (toets/Doordragen.h), the term at the support's first count on its own.
+// The state is taken again from the exact functions every C_Opnieuw steps,
+// and every comparison that the carried P's error bound leaves open is
+// decided on the exact P. So every answer is the one the exact P gives.
 namespace {
 
 constexpr Longint C_Opnieuw = 2048;
