@@ -764,8 +764,10 @@ var KVT = {
         d.appendChild(p);
         d.appendChild(bar);
         d.appendChild(buttons);
-        d.addEventListener('cancel', function (e) { e.preventDefault();
-          KVT.progressStopped = true; });
+        d.addEventListener('cancel', function (e) {
+          e.preventDefault();
+          KVT.progressStopped = true;
+        });
         d.kvtBar = bar;
         d.kvtStop = stop;
         d.kvtWhat = p;
