@@ -49,9 +49,11 @@ class T_Voortgang {
 
   // The search is at Bij; false once the user has stopped it. Cheap: the
   // clock is read only every so many calls, about every millisecond.
+  // Once stopped it stays where it stopped.
   bool Verder(Longint Bij) {
+    if (gestopt_) return false;
     bij_ = Bij;
-    if (--aftellen_ > 0) return !gestopt_;
+    if (--aftellen_ > 0) return true;
     return Kijk();
   }
   bool Gestopt() const { return gestopt_; }
