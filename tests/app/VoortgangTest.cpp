@@ -157,6 +157,41 @@ TEST_F(VoortgangTest, EscapeStopsTheSampleSizeSearch) {
   EXPECT_FALSE(venster->Antwoord()->text().contains("gestopt"));
 }
 
+// "Bereken kans" on the form reruns the open window's slow test: the
+// dialog comes over the form, Escape stops the test's search, and the form
+// shows its own answer while the window says where its search stopped.
+TEST_F(VoortgangTest, BerekenKansStopsTheFollowingTestsSearch) {
+  Bereken("10", "5", "0.999", {id_PoissonFormule});
+  QTest::keyClick(Window, Qt::Key_T, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_H);
+  TToetsVenster* venster = Toetsen();
+  ASSERT_NE(venster, nullptr);
+  QTest::mouseClick(venster->Alternatief(2), Qt::LeftButton);
+  TypeIn(venster->P1(), "0.9993160696");
+  TypeIn(venster->Vermogen(), "0.8");
+  weergave_.Snel = false;
+  Druk(venster->ToetsKnop());
+  ASSERT_FALSE(Zijvenster<T_ToetsWindow>(Main())->Getoetst()->uitkomst.steekproef->gestopt);
+
+  weergave_.Snel = true;
+  weergave_.Getoond = 0;
+  TGezien gezien;
+  DrukBijStand(Qt::Key_Escape, gezien, "voortgang-bereken");
+  Type(id_k, "6");
+  QWidget* focus = Druk(qobject_cast<QPushButton*>(Button(id_Bereken)));
+  EXPECT_EQ(weergave_.Getoond, 1);
+  EXPECT_EQ(gezien.onder, focus->window());
+  EXPECT_EQ(weergave_.Dialoog(), nullptr);
+  EXPECT_FALSE(Text(id_kans).isEmpty());
+  const T_Getoetst& t = *Zijvenster<T_ToetsWindow>(Main())->Getoetst();
+  EXPECT_EQ(t.uitkomst.k, 6);
+  ASSERT_TRUE(t.uitkomst.steekproef->gestopt);
+  const QString antwoord = venster->Antwoord()->text();
+  EXPECT_TRUE(antwoord.contains("zoeken gestopt bij n = ")) << antwoord.toStdString();
+  EXPECT_FALSE(antwoord.contains("verouderd")) << antwoord.toStdString();
+}
+
 // The design of a plan under the Poisson formula with a tiny producer's
 // risk: "Stop" by Space stops it; the answer says where, not "geen plan".
 TEST_F(VoortgangTest, StopEndsThePlanDesign) {
