@@ -14,7 +14,7 @@ namespace {
 // tail, is at most alfa. (Against 1 - alfa the touch rule would let a risk
 // of many times a tiny alfa through.)
 bool Aanvaardt(const T_Model& M, Extended alfa, Longint c) {
-  return HoogstensAlfa(KansBovenLinks(M, c), alfa);
+  return HoogstensAlfa(KansBovenLinks(M, c), alfa, M);
 }
 
 }  // namespace
@@ -62,13 +62,19 @@ class T_PlanZoeker {
     doorlopen_ = Doorlopen && T_Termen::Heeft(M.Meth) && v0_.Bruikbaar() && v1_.Bruikbaar();
   }
 
-  bool Haalt(Extended P) const { return HoogstensAlfa(P, beta_); }
+  // P(X <= c | p1) at n meets beta.
+  bool Haalt(Extended P, Longint n) const { return HoogstensAlfa(P, beta_, Bij(n, p1_)); }
+  // Half the width of the band around a risk within which a P under M
+  // touches it, beyond the band the carried P's own closeness covers.
+  static Extended Band(const T_Model& M, Extended Risico) {
+    return RaakVerbreding(M, Risico) * Risico;
+  }
 
   // No n in A..B meets both.
   bool Geen(Longint A, Longint B) {
     const Longint c = C(A);
     if (c > B) return true;  // no n up to B has a c meeting 1 - alfa
-    if (KansLinks(Bij(B, p1_), c) > beta_ + C_Marge) return true;
+    if (KansLinks(Bij(B, p1_), c) > beta_ + Band(Bij(B, p1_), beta_) + C_Marge) return true;
     if (M_.Meth == id_PoissonFormule) return false;
     // n - c(n) only grows too, so c(n) >= n - (B - c(B)); and for a fixed
     // k, P(X <= n - k) = P(n - X >= k) grows with n under the binomial
@@ -80,7 +86,7 @@ class T_PlanZoeker {
     const bool normaal = M_.Meth == id_BinomiaalNormaal || M_.Meth == id_PoissonNormaal;
     if (normaal && cB == B) return false;
     const Longint a = A - (B - cB);
-    return a >= 0 && KansLinks(Bij(A, p1_), a) > beta_ + C_Marge;
+    return a >= 0 && KansLinks(Bij(A, p1_), a) > beta_ + Band(Bij(B, p1_), beta_) + C_Marge;
   }
 
   std::optional<Longint> Eerste(Longint A, Longint B) {
@@ -113,7 +119,8 @@ class T_PlanZoeker {
         s1.Stap(v1_, n - 1, c);
         // c(n) lies above every c that surely fails at p0
         vast = false;
-        for (int stap = 0; s0.L.Zeker(doel); ++stap) {
+        const Extended band0 = Band(Bij(n, M_.p), alfa_), band1 = Band(Bij(n, p1_), beta_);
+        for (int stap = 0; s0.L.Zeker(doel, band0); ++stap) {
           if (MinstensAlfa(s0.L.P, doel)) {
             vast = true;
             break;
@@ -126,7 +133,7 @@ class T_PlanZoeker {
           ++c;
         }
         // the P at p1 of a lower bound of c(n) lies above beta: no plan
-        if (!opnieuw && !vast && s1.L.Zeker(beta_) && !Haalt(s1.L.P)) continue;
+        if (!opnieuw && !vast && s1.L.Zeker(beta_, band1) && !Haalt(s1.L.P, n)) continue;
         if (!vast) opnieuw = true;  // c(n) from the exact sums, upward from c
       }
       if (opnieuw) {
@@ -140,10 +147,10 @@ class T_PlanZoeker {
         } else {
           s1.Exact(KansLinks(Bij(n, p1_), c));
         }
-      } else if (!s1.L.Zeker(beta_)) {
+      } else if (!s1.L.Zeker(beta_, Band(Bij(n, p1_), beta_))) {
         s1.Exact(KansLinks(Bij(n, p1_), c));
       }
-      if (Haalt(s1.L.P)) {
+      if (Haalt(s1.L.P, n)) {
         c_.emplace(n, c);
         return n;
       }

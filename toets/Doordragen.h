@@ -30,8 +30,11 @@ struct T_Gedragen {
   Extended P = 0;
   Extended fout = 0;
 
-  // The exact P lies on the same side of Doel.
-  bool Zeker(Extended Doel) const { return ext::fabs(P - Doel) > fout + C_Dicht * Doel; }
+  // The exact P lies on the same side of Doel, and of the edges of a band
+  // of half-width Band around it (where a P touches Doel).
+  bool Zeker(Extended Doel, Extended Band = 0) const {
+    return ext::fabs(P - Doel) > fout + C_Dicht * Doel + Band;
+  }
 };
 
 class T_Termen {

@@ -65,13 +65,17 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
       ++sindsExact;
       // The sides as KritiekGebied finds them, unless a comparison is close.
       bool exact = false;
+      // The band around alpha where a tail touches it; the methods carried
+      // here have one that does not depend on P.
+      const T_Model h0 = v0.Bij(n);
+      const Extended band = RaakVerbreding(h0, staart) * staart;
       if (linksZijde) {
         while (!exact && g.links + 1 <= n) {
           const T_Gedragen volgend{l0.L.P + l0.t1,
                                    l0.L.fout + l0.t1 * l0.tFout + C_u * (l0.L.P + l0.t1)};
-          if (!volgend.Zeker(staart) || !l0.L.Zeker(staart))
+          if (!volgend.Zeker(staart, band) || !l0.L.Zeker(staart, band))
             exact = true;
-          else if (!HoogstensAlfa(volgend.P, staart))
+          else if (!HoogstensAlfa(volgend.P, staart, h0))
             break;
           else if (!l0.Volgende(v0, n, g.links) || !l1.Volgende(v1, n, g.links))
             exact = true;
@@ -81,16 +85,16 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
       }
       if (rechtsZijde) {
         while (!exact && g.rechts <= n) {
-          if (!r0.R().Zeker(staart))
+          if (!r0.R().Zeker(staart, band))
             exact = true;
-          else if (HoogstensAlfa(r0.R().P, staart))
+          else if (HoogstensAlfa(r0.R().P, staart, h0))
             break;
           else if (!r0.Volgende(v0, n, g.rechts) || !r1.Volgende(v1, n, g.rechts))
             exact = true;
           else
             ++g.rechts;
         }
-        if (!exact && g.rechts <= n && !r0.R().Zeker(staart)) exact = true;
+        if (!exact && g.rechts <= n && !r0.R().Zeker(staart, band)) exact = true;
       }
       if (exact) opnieuw(n);
     }

@@ -26,7 +26,7 @@ T_ToetsUitkomst Toets(const T_Model& OnderH0, Longint k, const T_ToetsVraag& Vra
     }
   }
   U.grens = StaartAlfa(Vraag.H1, Vraag.alfa);
-  U.verwerpen = HoogstensAlfa(U.overschrijdingskans, U.grens);
+  U.verwerpen = HoogstensAlfa(U.overschrijdingskans, U.grens, OnderH0);
   U.werkelijkeAlfa = KansVanRegel(U.gebied, OnderH0);
   if (Vraag.p1) {
     T_Model onderH1 = OnderH0;

@@ -5,6 +5,7 @@
 #include "base/ExtendedMath.h"
 #include "base/RaaktAlfa.h"
 #include "toets/ToetsInhoud.h"
+#include "toets/Zoeken.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ std::vector<std::string> ToetsTekst(const T_ToetsUitkomst& U) {
   const std::string grens = std::string(StaartAlfaNaam(v.H1)) + " = ";
   if (U.verwerpen) {
     o += " ≤ " + grens + AlfaGetal(U.grens);
-    if (U.overschrijdingskans > U.grens && RaaktAlfa(U.overschrijdingskans, U.grens))
+    if (U.overschrijdingskans > U.grens && RaaktAlfa(U.overschrijdingskans, U.grens, U.onderH0))
       o += " (raakt α)";
   } else {
     o += " > " + grens + AlfaGetal(U.grens);

@@ -11,6 +11,17 @@
 
 // Tail P <= alfa, or touching it (RaaktAlfa).
 bool HoogstensAlfa(Extended P, Extended alfa);
+// The distance from alpha, relative to it, within which a tail P under M
+// touches it: RaaktAlfa's, widened by what the rounding of p to binary can
+// move that tail. The p typed is a decimal; near p = 1 its 1 - p keeps only
+// the bits that p has below 1, so a tail of 1e-6 at p = .999999 may lie
+// 2.4e-14 from the one at the decimal p.
+Extended RaakAfstand(const T_Model& M, Extended P);
+// The widening alone: RaakAfstand less C_RaakAfstand.
+Extended RaakVerbreding(const T_Model& M, Extended P);
+// A tail P under M touches alfa, or is at most alfa: the test's rule.
+bool RaaktAlfa(Extended P, Extended alfa, const T_Model& M);
+bool HoogstensAlfa(Extended P, Extended alfa, const T_Model& M);
 // P >= Doel, or touching it: a P that reaches a wanted level (an
 // acceptance of 1 - alpha, a power).
 inline bool MinstensAlfa(Extended P, Extended Doel) { return P >= Doel || RaaktAlfa(P, Doel); }

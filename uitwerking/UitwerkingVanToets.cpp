@@ -1,5 +1,6 @@
 #include "grens/GrensVraag.h"
 #include "toets/ToetsInhoud.h"
+#include "toets/Zoeken.h"
 #include "uitwerking/Getal.h"
 #include "uitwerking/Stappen.h"
 #include "uitwerking/Uitwerking.h"
@@ -82,11 +83,9 @@ std::string Alternatief(T_Alternatief H1, const std::string& P0) {
   return "";
 }
 
-// Holds at most alpha, as the test decides it.
-bool Hoogstens(Extended P, Extended Grens) { return P <= Grens || RaaktAlfa(P, Grens); }
-
-std::string Vergelijk(Extended P, Extended Grens) {
-  return KansNaast(P, Grens) + (Hoogstens(P, Grens) ? " ≤ " : " > ") + GetalTekst(Grens);
+// A tail under M against alpha, as the test decides it.
+std::string Vergelijk(Extended P, Extended Grens, const T_Model& M) {
+  return KansNaast(P, Grens) + (HoogstensAlfa(P, Grens, M) ? " ≤ " : " > ") + GetalTekst(Grens);
 }
 
 // "P(X ≤ 13) + P(X ≥ 27)" and its command, for the rule R under M.
@@ -131,19 +130,19 @@ void Zijde(const T_ToetsUitkomst& U, bool Links, T_Uitwerking& W) {
     const Longint g = *zijde;
     const Extended P = kans(g);
     kansen.emplace_back(g, P);
-    s = RelatieTekst(oper, g) + " ≈ " + Vergelijk(P, U.grens);
+    s = RelatieTekst(oper, g) + " ≈ " + Vergelijk(P, U.grens, M);
     const Longint buur = Links ? g + 1 : g - 1;
     if (buur >= 0 && buur <= M.n) {
       const Extended Q = kans(buur);
       kansen.emplace_back(buur, Q);
-      s += " en " + RelatieTekst(oper, buur) + " ≈ " + Vergelijk(Q, U.grens);
+      s += " en " + RelatieTekst(oper, buur) + " ≈ " + Vergelijk(Q, U.grens, M);
     }
     s += ", dus " + naam + " is X " + (Links ? "≤ " : "≥ ") + G(g) + ".";
   } else {
     const Longint g = Links ? 0 : M.n;
     const Extended P = kans(g);
     kansen.emplace_back(g, P);
-    s = RelatieTekst(oper, g) + " ≈ " + Vergelijk(P, U.grens) + ", dus er is geen " +
+    s = RelatieTekst(oper, g) + " ≈ " + Vergelijk(P, U.grens, M) + ", dus er is geen " +
         (twee ? (Links ? "linker " : "rechter ") : "") + "kritiek gebied.";
   }
   Voeg(W, T_RegelSoort::Formule, s);

@@ -83,6 +83,25 @@ TEST(OntwerpPlan, FindsTheSmallestPlanWhereTheNomogramFails) {
   }
 }
 
+// Pa(LTPD) of 1/0 is 1 - LTPD: the decimal 1e-6 = beta, held 2.4e-14 above
+// it from the binary LTPD. It touches beta, as the same tail does at an LTPD
+// near 0 (Pa of 1/1 at the LTPD 0.999999 is the mirror P(X <= 1) = 1, so
+// the mirror is the risk of 1/0 at an AQL of 1e-6 against alpha 1e-6).
+TEST(OntwerpPlan, ARiskThatIsTheDecimalThresholdTouchesIt) {
+  const struct {
+    const char* naam;
+    T_Eisen E;
+  } C_Raken[] = {{"beta bij LTPD bijna 1", {0.5L, 0.6L, 0.999999L, 1e-6L}},
+                 {"alfa bij AQL bijna 0", {1e-6L, 1e-6L, 0.99L, 0.02L}}};
+  for (const auto& g : C_Raken) {
+    SCOPED_TRACE(g.naam);
+    const T_Ontwerp O = OntwerpPlan({id_BinomiaalFormule, 0}, g.E);
+    ASSERT_FALSE(O.geen) << GeenPlanTekst(O);
+    EXPECT_EQ(O.Plan.n, 1);
+    EXPECT_EQ(O.Plan.c, 0);
+  }
+}
+
 TEST(OntwerpPlan, SaysWhyThereIsNoPlan) {
   const struct {
     const char* naam;

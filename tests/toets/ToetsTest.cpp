@@ -60,6 +60,16 @@ const Geval C_Gevallen[] = {
     {"alfa geraakt", {id_BinomiaalFormule, 6, 0, 0.5L}, 6, R, 0.015625L, true, "X>=6"},
     // P(X >= 2) = 0.1 x 0.1 lies a rounding above the binary 0.01
     {"alfa geraakt afgerond", {id_BinomiaalFormule, 2, 0, 0.1L}, 2, R, 0.01L, true, "X>=2"},
+    // P(X <= 0) = 1 - p is the decimal 1e-6 = alpha, and 2.4e-14 above it
+    // from the binary p; its mirror at p = 1e-6 is alpha exactly
+    {"alfa geraakt bij p0 bijna 1",
+     {id_BinomiaalFormule, 1, 0, 0.999999L},
+     0,
+     L,
+     1e-6L,
+     true,
+     "X<=0"},
+    {"alfa geraakt bij p0 bijna 0", {id_BinomiaalFormule, 1, 0, 1e-6L}, 1, R, 1e-6L, true, "X>=1"},
     // both tails are 0.75: twice the smaller is 1, not 1.5
     {"2 x staart tot 1", {id_BinomiaalFormule, 2, 0, 0.5L}, 1, T, 0.05L, false, "leeg"},
     {"hypergeometrisch klein N", {id_Hypergeometrisch, 10, 20, 0.25L}, 5, R, 0.05L, true, "X>=5"},
