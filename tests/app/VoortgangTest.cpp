@@ -99,6 +99,28 @@ class VoortgangTest : public MainWindowTest {
     return focus;
   }
 
+  // The slow test: the Poisson formula at n 10, k 5, p0 0.999, two-sided at
+  // alpha 0.05, power 0.8 at p1 0.9993160696 (about 0.1 s natively); the
+  // window open and active.
+  TToetsVenster* LangzameToets() {
+    Bereken("10", "5", "0.999", {id_PoissonFormule});
+    OpenMenu(Qt::Key_T, Qt::Key_H);
+    TToetsVenster* venster = Toetsen();
+    if (!venster) return nullptr;
+    EXPECT_TRUE(QTest::qWaitForWindowActive(venster));
+    QTest::mouseClick(venster->Alternatief(2), Qt::LeftButton);
+    TypeIn(venster->Alfa(), "0.05");
+    TypeIn(venster->P1(), "0.9993160696");
+    TypeIn(venster->Vermogen(), "0.8");
+    return venster;
+  }
+  // Alt+Menu, then Item.
+  void OpenMenu(Qt::Key Menu, Qt::Key Item) {
+    QTest::keyClick(Window, Menu, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Item);
+  }
+
   TTestVoortgang weergave_;
   T_VoortgangWeergave* oud_ = nullptr;
 };
@@ -107,17 +129,8 @@ class VoortgangTest : public MainWindowTest {
 // to p0 near 1: Escape stops it, the answer says where, the test itself
 // stands, and the focus is back on "Toetsen".
 TEST_F(VoortgangTest, EscapeStopsTheSampleSizeSearch) {
-  Bereken("10", "5", "0.999", {id_PoissonFormule});
-  QTest::keyClick(Window, Qt::Key_T, Qt::AltModifier);
-  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_H);
-  TToetsVenster* venster = Toetsen();
+  TToetsVenster* venster = LangzameToets();
   ASSERT_NE(venster, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(venster));
-  QTest::mouseClick(venster->Alternatief(2), Qt::LeftButton);
-  TypeIn(venster->Alfa(), "0.05");
-  TypeIn(venster->P1(), "0.9993160696");
-  TypeIn(venster->Vermogen(), "0.8");
 
   TGezien gezien;
   DrukBijStand(Qt::Key_Escape, gezien, "voortgang-toetsen");
@@ -161,15 +174,8 @@ TEST_F(VoortgangTest, EscapeStopsTheSampleSizeSearch) {
 // dialog comes over the form, Escape stops the test's search, and the form
 // shows its own answer while the window says where its search stopped.
 TEST_F(VoortgangTest, BerekenKansStopsTheFollowingTestsSearch) {
-  Bereken("10", "5", "0.999", {id_PoissonFormule});
-  QTest::keyClick(Window, Qt::Key_T, Qt::AltModifier);
-  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_H);
-  TToetsVenster* venster = Toetsen();
+  TToetsVenster* venster = LangzameToets();
   ASSERT_NE(venster, nullptr);
-  QTest::mouseClick(venster->Alternatief(2), Qt::LeftButton);
-  TypeIn(venster->P1(), "0.9993160696");
-  TypeIn(venster->Vermogen(), "0.8");
   weergave_.Snel = false;
   Druk(venster->ToetsKnop());
   ASSERT_FALSE(Zijvenster<T_ToetsWindow>(Main())->Getoetst()->uitkomst.steekproef->gestopt);
@@ -196,9 +202,7 @@ TEST_F(VoortgangTest, BerekenKansStopsTheFollowingTestsSearch) {
 // risk: "Stop" by Space stops it; the answer says where, not "geen plan".
 TEST_F(VoortgangTest, StopEndsThePlanDesign) {
   Bereken("10", "3", "0.5", {id_PoissonFormule});
-  QTest::keyClick(Window, Qt::Key_K, Qt::AltModifier);
-  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
+  OpenMenu(Qt::Key_K, Qt::Key_S);
   TSteekproefplanVenster* venster = Plan();
   ASSERT_NE(venster, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(venster));
@@ -236,9 +240,7 @@ TEST_F(VoortgangTest, StopEndsThePlanDesign) {
 TEST_F(VoortgangTest, FastAnswerShowsNoDialog) {
   weergave_.Snel = false;
   Bereken("10", "3", "0.5");
-  QTest::keyClick(Window, Qt::Key_T, Qt::AltModifier);
-  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_H);
+  OpenMenu(Qt::Key_T, Qt::Key_H);
   TToetsVenster* venster = Toetsen();
   ASSERT_NE(venster, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(venster));
