@@ -17,6 +17,7 @@
 #include "app/T_ToetsWindow.h"
 #include "app/Zijvensters.h"
 #include "core/T_MainWindow.h"
+#include "gui/KrommeWidget.h"
 #include "gui/SteekproefplanVenster.h"
 #include "gui/ToetsVenster.h"
 #include "platform/qt/QtVoortgang.h"
@@ -162,6 +163,11 @@ TEST_F(VoortgangTest, EscapeStopsTheSampleSizeSearch) {
       << antwoord.toStdString();
   EXPECT_FALSE(antwoord.contains("niet gehaald voor n tot en met")) << antwoord.toStdString();
   EXPECT_TRUE(antwoord.contains("Kritiek gebied")) << antwoord.toStdString();
+  // The power against n only over the n searched.
+  venster->ShowTab(id_ToetsTabVermogen);
+  const std::vector<T_KrommeGrafiek>& grafieken = venster->Krommen()->Grafieken();
+  ASSERT_EQ(grafieken.size(), 2u);
+  EXPECT_EQ(grafieken[1].xTot, s.gestopt->bij);
 
   // Running it again without stopping gives the whole answer.
   weergave_.Snel = false;
