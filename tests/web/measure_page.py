@@ -62,7 +62,10 @@ def main():
             def timed(action):
                 driver.execute_script("kvtT.start = kvtT.end = undefined;")
                 action()
-                t.wait_for("kvtT.end !== undefined && kvtT.start !== undefined")
+                # A long search's progress dialog changes no text while it
+                # runs: the action ends when it has closed.
+                t.wait_for("kvtT.end !== undefined && kvtT.start !== undefined &&"
+                           " !document.querySelector('dialog.kvt-voortgang[open]')", 120)
                 # Until the page has been still for QUIET ms: the last change
                 # of the same action (a chart drawn anew for its box) counts.
                 t.wait_for("performance.now() - kvtT.end > %d" % QUIET)
