@@ -102,4 +102,4 @@ constexpr auto Parts = JoinParts(
 
 }  // namespace
 
-const TWindowDescription WIN_TOETSEN = {C_ToetsenClass, "Toetsen", 58, 48, "hypothese", Parts};
+const TWindowDescription WIN_TOETSEN = {C_ToetsenClass, "Toetsen", 58, 52, "hypothese", Parts};

@@ -29,12 +29,13 @@
 #include "gui/Opslaan.h"
 #include "gui/VerdelingVenster.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/ScreenshotChecks.h"
 #include "verdeling/Inhoud.h"
 
 namespace {
 
-const QRgb kRed = qRgb(0xFF, 0x00, 0x00);  // the "r" of the icon
-const QRgb kGrey = qRgb(0xA8, 0xA8, 0xA8);
+const QRgb kRed = kIconRed;
+const QRgb kGrey = kBarGrey;
 
 // Binomial(20, 0.3) by its formula: C(20, i) 0.3^i 0.7^(20 - i).
 double Binomial20(int i) {
@@ -43,65 +44,14 @@ double Binomial20(int i) {
   return c * std::pow(0.3, i) * std::pow(0.7, 20 - i);
 }
 
-// A bar as found in the picture: a run of one colour in the row just above
-// the x axis, and how high it stands there.
-struct TBar {
-  int left, width, height;
-  QRgb colour;
-  double Centre() const { return left + width / 2.0; }
-};
-
 // The row of the x axis: the lowest row with a black run across most of
 // the width.
 int AxisRow(const QImage& Image) {
-  for (int y = Image.height() - 1; y >= 0; --y) {
-    int run = 0, longest = 0;
-    for (int x = 0; x < Image.width(); ++x) {
-      run = Image.pixel(x, y) == qRgb(0, 0, 0) ? run + 1 : 0;
-      longest = std::max(longest, run);
-    }
-    if (longest > Image.width() / 2) return y;
-  }
-  return -1;
+  const std::vector<int> rows = AxisRows(Image, Image.rect());
+  return rows.empty() ? -1 : rows.back();
 }
 
-std::vector<TBar> Bars(const QImage& Image) {
-  const int axis = AxisRow(Image);
-  std::vector<TBar> bars;
-  if (axis < 2) return bars;
-  const int y = axis - 2;
-  for (int x = 0; x < Image.width();) {
-    const QRgb c = Image.pixel(x, y);
-    if (c != kRed && c != kGrey) {
-      ++x;
-      continue;
-    }
-    TBar bar{x, 0, 0, c};
-    while (x < Image.width() && Image.pixel(x, y) == c) ++x;
-    bar.width = x - bar.left;
-    const int mid = bar.left + bar.width / 2;
-    for (int up = y; up >= 0 && Image.pixel(mid, up) == c; --up) bar.height = y - up + 1;
-    bars.push_back(bar);
-  }
-  return bars;
-}
-
-// The count of each bar: the tallest is the mode, the others one slot
-// (the distance of neighbouring bars) per count beside it.
-std::map<int, TBar> BarsByCount(const std::vector<TBar>& Bars, int Mode, double& Slot) {
-  std::map<int, TBar> byCount;
-  if (Bars.size() < 2) return byCount;
-  std::vector<double> gaps;
-  for (std::size_t j = 1; j < Bars.size(); ++j)
-    gaps.push_back(Bars[j].Centre() - Bars[j - 1].Centre());
-  std::sort(gaps.begin(), gaps.end());
-  Slot = gaps.front();
-  const TBar& top = *std::max_element(
-      Bars.begin(), Bars.end(), [](const TBar& a, const TBar& b) { return a.height < b.height; });
-  for (const TBar& b : Bars)
-    byCount[Mode + static_cast<int>(std::lround((b.Centre() - top.Centre()) / Slot))] = b;
-  return byCount;
-}
+std::vector<TBar> Bars(const QImage& Image) { return BarsOn(Image, AxisRow(Image)); }
 
 class GrafiekPixelTest : public MainWindowTest {
  protected:

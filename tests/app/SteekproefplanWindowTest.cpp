@@ -23,6 +23,7 @@
 #include "gui/SteekproefplanVenster.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/app/SavedFiles.h"
+#include "tests/app/ScreenshotChecks.h"
 
 namespace {
 
@@ -411,22 +412,54 @@ TEST_F(SteekproefplanFilesTest, AFailedWriteLeavesTheOldFile) {
       "plan.png", [&] { return Venster()->SlaOp(Path("plan.png"), TSoortBestand::Png); });
 }
 
+// The OC curve of plan n, c at p, as a picture shows it: a pixel of the
+// curve's colour near the point.
+bool OcThrough(const QImage& Picture, const TPlot& Plot, int n, int c, double p, QRgb Colour,
+               int Reach) {
+  const double pa = static_cast<double>(BinomiaalTm(n, c, static_cast<long double>(p)));
+  return ColourNear(Picture, Plot.Column(p), Plot.Row(pa), Colour, Reach, 0x10);
+}
+
 // Pictures of both tabs for review and for the README (steekproefplan.png):
-// the nomogram's plan kept, the exact design taken over and judged beside it.
+// the nomogram's plan kept, the exact design taken over and judged beside
+// it, at the window's own size with nothing cut off. Read back: the
+// design's OC curve with the AQL and LTPD; then the OC curves of both
+// plans, each its own, above the AOQ and ATI charts.
 TEST_F(SteekproefplanFilesTest, SavesScreenshots) {
   TSteekproefplanVenster* venster = Venster();
   const QString scale = venster->devicePixelRatioF() > 1 ? QStringLiteral("@2x") : QString();
+  ShowAtWantedSize(venster);
   Plan("5000", "89", "2");
   Click(venster->BeoordeelKnop());
   Click(venster->VergelijkKnop());
   Click(venster->OntwerpKnop());
   QApplication::processEvents();
-  SaveScreenshot(venster, QStringLiteral("steekproefplan-ontwerpen") + scale);
+  const int reach = static_cast<int>(std::ceil(venster->devicePixelRatioF()));
+  const QRgb nul = qRgb(0x70, 0x70, 0x70);
+  QImage picture = Screenshot(venster, QStringLiteral("steekproefplan-ontwerpen") + scale);
+  std::vector<TPlot> plots = Plots(picture, AreaOf(venster, venster->OntwerpKromme()));
+  ASSERT_EQ(plots.size(), 1u);
+  ASSERT_EQ(Object()->Ontworpen()->ontwerp.Plan.n, 110);
+  ASSERT_EQ(Object()->Ontworpen()->ontwerp.Plan.c, 3);
+  plots[0].xTot = venster->OntwerpKromme()->Grafieken().at(0).xTot;
+  EXPECT_TRUE(VerticalLineAt(picture, plots[0], 0.01, nul, reach));
+  EXPECT_TRUE(VerticalLineAt(picture, plots[0], 0.06, kIconRed, reach));
+  for (double p : {0.02, 0.03, 0.045})
+    EXPECT_TRUE(OcThrough(picture, plots[0], 110, 3, p, kInk, 2 * reach)) << p;
+
   Click(venster->OvernemenKnop());
   ASSERT_TRUE(Object()->Vorig());
   EXPECT_EQ(Beoordeeld().invoer.plan.n, 110);
   QApplication::processEvents();
-  SaveScreenshot(venster, QStringLiteral("steekproefplan") + scale);
+  picture = Screenshot(venster, QStringLiteral("steekproefplan") + scale);
+  plots = Plots(picture, AreaOf(venster, venster->Krommen()));
+  ASSERT_EQ(plots.size(), 3u);
+  plots[0].xTot = venster->Krommen()->Grafieken().at(0).xTot;
+  // Where the two curves lie apart by a few pixels.
+  for (double p : {0.015, 0.02, 0.025}) {
+    EXPECT_TRUE(OcThrough(picture, plots[0], 110, 3, p, kInk, reach)) << p;
+    EXPECT_TRUE(OcThrough(picture, plots[0], 89, 2, p, kBarGrey, reach)) << p;
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "platform/MessageBox.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/app/SavedFiles.h"
+#include "tests/app/ScreenshotChecks.h"
 #include "verdeling/Inhoud.h"
 
 namespace {
@@ -453,21 +454,58 @@ TEST_F(ToetsFilesTest, AFailedWriteLeavesTheOldFile) {
       "toets.png", [&] { return Venster()->SlaOp(Path("toets.png"), TSoortBestand::Png); });
 }
 
-// Pictures of the three tabs for review and for the README (toetsen.png).
+// Pictures of the three tabs for review and for the README (toetsen.png),
+// at the window's own size with nothing cut off, read back: the critical
+// region's bars red and the others grey; the power charts with p0, p1, the
+// wanted power and the sample sizes where the test put them; every method
+// in view.
 TEST_F(ToetsFilesTest, SavesScreenshots) {
   TToetsVenster* venster = Venster();
   const QString scale = venster->devicePixelRatioF() > 1 ? QStringLiteral("@2x") : QString();
-  // The layout takes the longer answer in.
-  QApplication::processEvents();
-  const std::pair<const char*, int> tabs[] = {{"toets", id_ToetsTabToets},
-                                              {"vermogen", id_ToetsTabVermogen},
-                                              {"methoden", id_ToetsTabMethoden}};
-  for (const auto& [tab, page] : tabs) {
-    venster->ShowTab(page);
-    SaveScreenshot(venster, QStringLiteral("toetsen-") + tab + scale);
-  }
+  ShowAtWantedSize(venster);
+  const T_ToetsUitkomst& u = Uitkomst();
+  ASSERT_EQ(u.gebied.rechts, 26);
+
   venster->ShowTab(id_ToetsTabToets);
-  SaveScreenshot(venster, QStringLiteral("toetsen") + scale);
+  QImage picture = Screenshot(venster, "toetsen-toets" + scale);
+  ExpectBarColours(picture, venster, venster->Grafiek(), 20, 12, 28,
+                   [&](int i) { return u.gebied.Verwerpt(i); });
+
+  venster->ShowTab(id_ToetsTabVermogen);
+  picture = Screenshot(venster, "toetsen-vermogen" + scale);
+  const std::vector<T_KrommeGrafiek>& charts = venster->Krommen()->Grafieken();
+  std::vector<TPlot> plots = Plots(picture, AreaOf(venster, venster->Krommen()));
+  ASSERT_EQ(plots.size(), 2u);
+  ASSERT_EQ(charts.size(), 2u);
+  ASSERT_TRUE(u.vermogen && u.steekproef);
+  const QRgb nul = qRgb(0x70, 0x70, 0x70), een = kIconRed, gewenst = qRgb(0x00, 0x70, 0x30);
+  for (std::size_t c = 0; c < 2; ++c) {
+    plots[c].xVan = charts[c].xVan;
+    plots[c].xTot = charts[c].xTot;
+  }
+  const int reach = static_cast<int>(std::ceil(venster->devicePixelRatioF()));
+  // Against p: p0 and p1, the wanted power, and the power at p1 marked
+  // beside its line, on the curve.
+  EXPECT_TRUE(VerticalLineAt(picture, plots[0], 0.5, nul, reach));
+  EXPECT_TRUE(VerticalLineAt(picture, plots[0], 0.7, een, reach));
+  EXPECT_TRUE(HorizontalLineAt(picture, plots[0], 0.8, gewenst, reach));
+  const int column = plots[0].Column(0.7), row = plots[0].Row(static_cast<double>(*u.vermogen));
+  EXPECT_TRUE(ColourNear(picture, column + 3 * reach, row, een, reach));
+  EXPECT_FALSE(ColourNear(picture, column + 3 * reach, plots[0].Row(0.5), een, reach));
+  EXPECT_TRUE(ColourNear(picture, column, row, kInk, 6 * reach, 0x40));
+  // Against n: the smallest n and the n from which it holds.
+  EXPECT_TRUE(
+      VerticalLineAt(picture, plots[1], static_cast<double>(u.steekproef->kleinsteN), nul, reach));
+  EXPECT_TRUE(VerticalLineAt(picture, plots[1], static_cast<double>(u.steekproef->blijftVanaf), een,
+                             reach));
+  EXPECT_TRUE(HorizontalLineAt(picture, plots[1], 0.8, gewenst, reach));
+
+  venster->ShowTab(id_ToetsTabMethoden);
+  Screenshot(venster, "toetsen-methoden" + scale);
+  ExpectEveryRowInView(venster, venster->Methoden());
+
+  venster->ShowTab(id_ToetsTabToets);
+  Screenshot(venster, "toetsen" + scale);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "gui/VerdelingVenster.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/app/SavedFiles.h"
+#include "tests/app/ScreenshotChecks.h"
 #include "verdeling/Inhoud.h"
 #include "verdeling/Tabel.h"
 
@@ -345,23 +346,64 @@ TEST_F(VerdelingTabsTest, AFailedWriteSaysWhyAndLeavesNoFile) {
 }
 
 // Pictures of the three tabs for review, named for the device pixel ratio
-// (the same tests run again with QT_SCALE_FACTOR=2).
+// (the same tests run again with QT_SCALE_FACTOR=2), at the window's own
+// size with nothing cut off, read back: the bars of P(x <= 20) red and the
+// others grey; the row of k highlighted in the table as painted; every
+// method in view. Then many more counts than pixels, P(x >= 50100): the
+// bars join into an outline, red right of grey.
 TEST_F(VerdelingTabsTest, SavesScreenshots) {
-  const QString dir = QStringLiteral(KVT_SCREENSHOT_DIR);
-  QDir().mkpath(dir);
   const QString scale = Venster->devicePixelRatioF() > 1 ? QStringLiteral("@2x") : QString();
-  const std::pair<const char*, int> tabs[] = {{"grafiek", id_VerdelingTabGrafiek},
-                                              {"tabel", id_VerdelingTabTabel},
-                                              {"methoden", id_VerdelingTabMethoden}};
-  for (const auto& [tab, page] : tabs) {
-    Venster->ShowTab(page);
-    EXPECT_TRUE(Venster->grab().save(dir + "/verdeling-" + tab + scale + ".png"));
-  }
-  // Many more counts than pixels: the bars join into an outline.
+  ShowAtWantedSize(Venster);
+
+  Venster->ShowTab(id_VerdelingTabGrafiek);
+  QImage picture = Screenshot(Venster, "verdeling-grafiek" + scale);
+  // P(x <= k), k = 20.
+  ExpectBarColours(picture, Venster, Venster->Grafiek(), 20, 12, 28, [](int i) { return i <= 20; });
+
+  Venster->ShowTab(id_VerdelingTabTabel);
+  picture = Screenshot(Venster, "verdeling-tabel" + scale);
+  TTabelView* view = Venster->Tabel();
+  const QRect viewport = AreaOf(Venster, view->viewport());
+  const double ratio = Venster->devicePixelRatioF();
+  // A pixel of a row's cell of P(x = i), right of its number.
+  auto cellPixel = [&](int Row) -> QRgb {
+    const QRect cell = view->visualRect(view->model()->index(Row, 1));
+    EXPECT_TRUE(view->viewport()->rect().contains(cell)) << "row " << Row;
+    return picture.pixel(viewport.x() + static_cast<int>((cell.right() - 2) * ratio),
+                         viewport.y() + static_cast<int>(cell.center().y() * ratio));
+  };
+  const int k = static_cast<int>(Inhoud().rijVanK);
+  EXPECT_EQ(cellPixel(k), qRgb(0xFF, 0xD8, 0xD8));
+  EXPECT_NE(cellPixel(k + 1), cellPixel(k));
+  EXPECT_NE(cellPixel(k - 1), cellPixel(k));
+
+  Venster->ShowTab(id_VerdelingTabMethoden);
+  Screenshot(Venster, "verdeling-methoden" + scale);
+  ExpectEveryRowInView(Venster, Venster->Methoden()->Rooster());
+
   Activate(Window);
   Bereken("99999", "50100", "0.5", {id_GE, id_BinomiaalFormule});
   Venster->ShowTab(id_VerdelingTabGrafiek);
-  EXPECT_TRUE(Venster->grab().save(dir + "/verdeling-grafiek-omtrek" + scale + ".png"));
+  picture = Screenshot(Venster, "verdeling-grafiek-omtrek" + scale);
+  const QRect chart = AreaOf(Venster, Venster->Grafiek());
+  const std::vector<int> axes = AxisRows(picture, chart);
+  ASSERT_EQ(axes.size(), 1u);
+  int lastGrey = -1, firstRed = -1;
+  for (int x = chart.left(); x <= chart.right(); ++x) {
+    const QRgb c = picture.pixel(x, axes[0] - 2);
+    if (c == kBarGrey) lastGrey = x;
+    if (c == kIconRed && firstRed < 0) firstRed = x;
+  }
+  ASSERT_GE(lastGrey, 0);
+  ASSERT_GE(firstRed, 0);
+  EXPECT_LT(lastGrey, firstRed);
+  // The red starts between the counts 50099 and 50100 on the x axis.
+  std::vector<TPlot> plots = Plots(picture, chart);
+  ASSERT_EQ(plots.size(), 1u);
+  ASSERT_NE(Venster->Grafiek()->Getoond(), nullptr);
+  plots[0].xVan = static_cast<double>(Venster->Grafiek()->Getoond()->xVan);
+  plots[0].xTot = static_cast<double>(Venster->Grafiek()->Getoond()->xTot);
+  EXPECT_NEAR(firstRed, plots[0].Column(50099.5), 2 * ratio);
 }
 
 }  // namespace
