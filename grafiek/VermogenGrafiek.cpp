@@ -49,9 +49,10 @@ T_KrommeGrafiek TegenP(const T_ToetsUitkomst& U, int N) {
 T_KrommeGrafiek TegenN(const T_ToetsUitkomst& U, const T_Steekproefgrootte& S, int N) {
   T_KrommeGrafiek g;
   const Longint verst = S.blijft ? S.blijftVanaf : S.kleinsteN;
+  // a search stopped before it found one: the n it searched
   const Longint tot = S.gehaald
                           ? std::min<Longint>(S.NMax, std::max<Longint>(20, verst + verst / 2 + 5))
-                          : std::max<Longint>(S.NMax, 2);
+                          : std::max<Longint>(S.gestopt ? S.gestopt->bij : S.NMax, 2);
   g.titel = {"Onderscheidend vermogen bij p₁ = " + GetalTekst(*U.vraag.p1) + " tegen n",
              "elke n met zijn eigen kritiek gebied"};
   g.xLabel = "n";

@@ -61,8 +61,9 @@ constexpr int C_Stappen = 8;
 
 class T_PlanZoeker {
  public:
-  T_PlanZoeker(const T_Model& M, Extended alfa, Extended p1, Extended beta, bool Doorlopen)
-      : M_(M), alfa_(alfa), p1_(p1), beta_(beta), v0_(M), v1_(Bij(0, p1)) {
+  T_PlanZoeker(const T_Model& M, Extended alfa, Extended p1, Extended beta, bool Doorlopen,
+               T_Voortgang& Voortgang)
+      : M_(M), alfa_(alfa), p1_(p1), beta_(beta), v0_(M), v1_(Bij(0, p1)), voortgang_(Voortgang) {
     doorlopen_ = Doorlopen && T_Termen::Heeft(M.Meth) && v0_.Bruikbaar() && v1_.Bruikbaar();
   }
 
@@ -138,7 +139,8 @@ class T_PlanZoeker {
     return EersteInBlokken(
         A, B, doorlopen_ ? C_BlokDoorloop : C_Blok,
         [this](Longint a, Longint b) { return ZoekInBlok(a, b); },
-        [this](Longint a, Longint b) { return Geen(a, b); });
+        // a stopped search skips the rest
+        [this](Longint a, Longint b) { return !voortgang_.Verder(a) || Geen(a, b); });
   }
 
   // The first n in A..B that meets both, n by n with c carried from the
@@ -162,7 +164,7 @@ class T_PlanZoeker {
     // carried from A on, and again from an n where c may pass n, until the
     // risk lies surely within alfa
     bool voorbijBij = false, voorbijNodig = v0_.Poisson();
-    for (Longint n = A; n <= B; ++n) {
+    for (Longint n = A; n <= B && voortgang_.Verder(n); ++n) {
       if (doorlopen_ && voorbijNodig) {
         if (voorbijBij) {
           voorbij.Stap(v0_, n - 1);
@@ -267,16 +269,20 @@ class T_PlanZoeker {
   bool doorlopen_ = false;
   std::map<Longint, Longint> c_;
   std::optional<Extended> z_;
+  T_Voortgang& voortgang_;
 };
 
 }  // namespace
 
 std::optional<T_Aanvaardingsregel> ZoekAanvaardingsregel(const T_Model& OnderP0, Extended alfa,
                                                          Extended p1, Extended beta, Longint NMax,
-                                                         bool Doorlopen) {
+                                                         bool Doorlopen,
+                                                         std::optional<T_Gestopt>* Gestopt) {
   if (NMax < 1) return std::nullopt;
-  T_PlanZoeker z(OnderP0, alfa, p1, beta, Doorlopen);
+  T_Voortgang v("Steekproefplan ontwerpen", 1, NMax);
+  T_PlanZoeker z(OnderP0, alfa, p1, beta, Doorlopen, v);
   const std::optional<Longint> n = z.Eerste(1, NMax);
+  if (Gestopt) *Gestopt = v.Gestopt() ? std::optional(v.StopPunt()) : std::nullopt;
   if (!n) return std::nullopt;
   return T_Aanvaardingsregel{*n, z.C(*n)};
 }

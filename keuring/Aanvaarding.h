@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/KVTTypes.h"
+#include "base/Voortgang.h"
 #include "toets/Toets.h"
 
 // The smallest c in 0..n with P(X <= c) >= 1 - alfa under M (a P touching
@@ -22,11 +23,12 @@ Longint KleinsteAanvaardingsgetal(const T_Model& M, Extended alfa, Longint Vanaf
 // the hypergeometric method scan the other n by recurrences and decide
 // each close call that the answer depends on by the exact P; Doorlopen
 // false takes the exact P at every n scanned instead (the same answer,
-// slower).
+// slower). When the user stops the search (base/Voortgang.h) it gives no
+// rule and sets Gestopt, if given, to where it stopped.
 struct T_Aanvaardingsregel {
   Longint n = 0;
   Longint c = 0;
 };
-std::optional<T_Aanvaardingsregel> ZoekAanvaardingsregel(const T_Model& OnderP0, Extended alfa,
-                                                         Extended p1, Extended beta, Longint NMax,
-                                                         bool Doorlopen = true);
+std::optional<T_Aanvaardingsregel> ZoekAanvaardingsregel(
+    const T_Model& OnderP0, Extended alfa, Extended p1, Extended beta, Longint NMax,
+    bool Doorlopen = true, std::optional<T_Gestopt>* Gestopt = nullptr);

@@ -12,6 +12,9 @@ std::string GeenPlanTekst(const T_Ontwerp& O) {
              std::to_string(O.DAQL) + ")";
     case T_GeenPlan::BereikOp:
       return "geen plan: geen n tot " + std::to_string(O.NMax) + " haalt beide risico's";
+    case T_GeenPlan::Gestopt:
+      return "Zoeken gestopt bij n = " + std::to_string(O.gestopt.bij) + " van " +
+             std::to_string(O.gestopt.tot) + ": tot daar haalt geen n beide risico's";
   }
   return {};
 }

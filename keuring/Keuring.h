@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/KVTTypes.h"
+#include "base/Voortgang.h"
 #include "core/MethodeTabel.h"
 #include "core/T_Codes.h"
 
@@ -131,7 +132,8 @@ struct T_Eisen {
 enum class T_GeenPlan {
   AQLNietKleiner,  // AQL >= LTPD
   ZelfdeD,         // the isolated lot: at this N both qualities give the same D
-  BereikOp         // no n up to NMax meets both
+  BereikOp,        // no n up to NMax meets both
+  Gestopt          // the user stopped the search (T_Ontwerp::gestopt)
 };
 
 // The smallest n, and for it the smallest c, meeting both requirements,
@@ -145,8 +147,10 @@ struct T_Ontwerp {
   Extended PaAQL = 0;
   Extended PaLTPD = 0;
   Extended producentenrisico = 0;  // 1 - PaAQL as its own tail
+  T_Gestopt gestopt;               // with T_GeenPlan::Gestopt: where it stopped
 };
 T_Ontwerp OntwerpPlan(const T_Partij& L, const T_Eisen& E);
 
-// "geen plan: ..." with the reason, in Dutch; empty when there is a plan.
+// "geen plan: ..." with the reason, in Dutch, or where the user stopped the
+// search; empty when there is a plan.
 std::string GeenPlanTekst(const T_Ontwerp& O);

@@ -18,8 +18,14 @@ T_Ontwerp OntwerpPlan(const T_Partij& L, const T_Eisen& E) {
       return O;
     }
   }
-  const std::optional<T_Aanvaardingsregel> r =
-      ZoekAanvaardingsregel(T_Model{L.Meth, 0, L.Npop, E.AQL}, E.alfa, E.LTPD, E.beta, O.NMax);
+  std::optional<T_Gestopt> gestopt;
+  const std::optional<T_Aanvaardingsregel> r = ZoekAanvaardingsregel(
+      T_Model{L.Meth, 0, L.Npop, E.AQL}, E.alfa, E.LTPD, E.beta, O.NMax, true, &gestopt);
+  if (gestopt) {
+    O.geen = T_GeenPlan::Gestopt;
+    O.gestopt = *gestopt;
+    return O;
+  }
   if (!r) {
     O.geen = T_GeenPlan::BereikOp;
     return O;

@@ -26,7 +26,8 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
                                    Extended V, Longint NMax,
                                    const std::function<T_Gebiedsgrenzen(Longint)>& Exact,
                                    const std::function<Extended(Longint)>& ExactVermogen,
-                                   const std::function<bool(Extended)>& Haalt) {
+                                   const std::function<bool(Extended)>& Haalt,
+                                   T_Voortgang& Voortgang) {
   if (!T_Termen::Heeft(H0.Meth)) return std::nullopt;
   T_Model onderH1 = H0;
   onderH1.p = p1;
@@ -63,7 +64,7 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
     r1.Exact(v1, n, g.rechts);
     sindsExact = 0;
   };
-  for (Longint n = 1; n <= NMax; ++n) {
+  for (Longint n = 1; n <= NMax && Voortgang.Verder(n); ++n) {
     if (sindsExact >= C_Opnieuw || n == 1) {
       opnieuw(n);
     } else {

@@ -13,6 +13,8 @@
 // ExactVermogen(n) the power of that region under p1. Empty for the normal
 // approximations, and where p0 or p1 is 0 or 1 (for the Poisson formula:
 // 0; for the hypergeometric method: M is 0 or N): there is no recurrence.
+// When the user stops it (Voortgang) the pass ends: kleinsteN holds for
+// the n before, laatsteNiet says nothing.
 struct T_Doorloop {
   bool gehaald = false;
   Longint kleinsteN = 0;
@@ -22,4 +24,5 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
                                    Extended V, Longint NMax,
                                    const std::function<T_Gebiedsgrenzen(Longint)>& Exact,
                                    const std::function<Extended(Longint)>& ExactVermogen,
-                                   const std::function<bool(Extended)>& Haalt);
+                                   const std::function<bool(Extended)>& Haalt,
+                                   T_Voortgang& Voortgang);

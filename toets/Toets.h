@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/KVTTypes.h"
+#include "base/Voortgang.h"
 #include "core/T_Codes.h"
 
 // The distribution of X under one method: the form's n, N and method, the
@@ -81,6 +82,9 @@ struct T_Steekproefgrootte {
   Longint kleinsteN = 0;    // the smallest such n
   bool blijft = false;      // the power is reached for every n from blijftVanaf to NMax
   Longint blijftVanaf = 0;  // the smallest such n
+  // Set when the user stopped the search, at the n it had come to: gehaald
+  // and kleinsteN then hold for the n below it, blijft is not known.
+  std::optional<T_Gestopt> gestopt;
 };
 
 struct T_ToetsUitkomst {

@@ -45,6 +45,13 @@ const char* Alternatief(T_Alternatief H1) {
 std::string Steekproef(const T_Steekproefgrootte& S, Extended vermogen) {
   std::string t = "Gewenst vermogen " + Getal(vermogen) + ": ";
   const std::string tot = std::to_string(S.NMax);
+  if (S.gestopt) {
+    const std::string stop = "zoeken gestopt bij n = " + std::to_string(S.gestopt->bij) + " van " +
+                             std::to_string(S.gestopt->tot);
+    if (!S.gehaald) return t + stop + ", tot daar niet gehaald";
+    return t + "kleinste n = " + std::to_string(S.kleinsteN) + "; " + stop +
+           ", niet bekend of het gehaald blijft";
+  }
   if (!S.gehaald) return t + "niet gehaald voor n tot en met " + tot;
   t += "kleinste n = " + std::to_string(S.kleinsteN);
   if (S.blijft) return t + ", blijft gehaald vanaf n = " + std::to_string(S.blijftVanaf);

@@ -37,8 +37,9 @@ constexpr Extended C_Marge = 1e-12L;
 
 class T_SteekproefZoeker {
  public:
-  T_SteekproefZoeker(const T_Model& H0, T_Alternatief H1, Extended alfa, Extended p1, Extended V)
-      : H0_(H0), H1_(H1), alfa_(alfa), p1_(p1), V_(V) {}
+  T_SteekproefZoeker(const T_Model& H0, T_Alternatief H1, Extended alfa, Extended p1, Extended V,
+                     T_Voortgang& Voortgang)
+      : H0_(H0), H1_(H1), alfa_(alfa), p1_(p1), V_(V), voortgang_(Voortgang) {}
 
   bool Haalt(Extended P) const { return MinstensAlfa(P, V_); }
 
@@ -85,22 +86,25 @@ class T_SteekproefZoeker {
     return EersteInBlokken(
         A, B, C_Blok,
         [this](Longint a, Longint b) -> std::optional<Longint> {
-          for (Longint n = a; n <= b; ++n)
+          for (Longint n = a; n <= b && voortgang_.Verder(n); ++n)
             if (Haalt(Vermogen(n))) return n;
           return std::nullopt;
         },
-        [this](Longint a, Longint b) { return Hoogstens(a, b) < V_ - C_Marge; });
+        // a stopped search skips the rest
+        [this](Longint a, Longint b) {
+          return !voortgang_.Verder(a) || Hoogstens(a, b) < V_ - C_Marge;
+        });
   }
 
   // The largest n in A..B that does not reach it.
   std::optional<Longint> LaatsteNiet(Longint A, Longint B) {
     if (B - A < C_Blok) {
       std::optional<Longint> r;
-      for (Longint n = A; n <= B; ++n)
+      for (Longint n = A; n <= B && voortgang_.Verder(n); ++n)
         if (!Haalt(Vermogen(n))) r = n;
       return r;
     }
-    if (Minstens(A, B) >= V_ + C_Marge) return std::nullopt;
+    if (!voortgang_.Verder(B) || Minstens(A, B) >= V_ + C_Marge) return std::nullopt;
     const Longint m = A + (B - A) / 2;
     if (const auto r = LaatsteNiet(m + 1, B)) return r;
     return LaatsteNiet(A, m);
@@ -146,6 +150,7 @@ class T_SteekproefZoeker {
   Extended alfa_, p1_, V_;
   std::map<Longint, T_Gebiedsgrenzen> grenzen_;
   std::map<Longint, Extended> vermogens_;
+  T_Voortgang& voortgang_;
 };
 
 }  // namespace
@@ -155,12 +160,19 @@ T_Steekproefgrootte ZoekSteekproefgrootte(const T_Model& OnderH0, T_Alternatief 
   T_Steekproefgrootte S;
   S.NMax = NMax;
   if (NMax < 1) return S;
-  T_SteekproefZoeker z(OnderH0, H1, alfa, p1, vermogen);
+  T_Voortgang v("Steekproefgrootte zoeken", 1, NMax);
+  T_SteekproefZoeker z(OnderH0, H1, alfa, p1, vermogen, v);
   {
     const std::optional<T_Doorloop> d = Doorloop(
         OnderH0, H1, alfa, p1, vermogen, NMax, [&z](Longint n) { return z.Grenzen(n); },
-        [&z](Longint n) { return z.Vermogen(n); }, [&z](Extended P) { return z.Haalt(P); });
+        [&z](Longint n) { return z.Vermogen(n); }, [&z](Extended P) { return z.Haalt(P); }, v);
     if (d) {
+      if (v.Gestopt()) {
+        S.gehaald = d->gehaald;
+        S.kleinsteN = d->kleinsteN;
+        S.gestopt = v.StopPunt();
+        return S;
+      }
       if (!d->gehaald) return S;
       S.gehaald = true;
       S.kleinsteN = d->kleinsteN;
@@ -170,10 +182,17 @@ T_Steekproefgrootte ZoekSteekproefgrootte(const T_Model& OnderH0, T_Alternatief 
     }
   }
   const std::optional<Longint> eerste = z.Eerste(1, NMax);
-  if (!eerste) return S;
-  S.gehaald = true;
-  S.kleinsteN = *eerste;
+  if (eerste) {
+    S.gehaald = true;
+    S.kleinsteN = *eerste;
+  }
+  if (v.Gestopt()) S.gestopt = v.StopPunt();
+  if (!eerste || S.gestopt) return S;
   const std::optional<Longint> niet = z.LaatsteNiet(*eerste, NMax);
+  if (v.Gestopt()) {
+    S.gestopt = v.StopPunt();
+    return S;
+  }
   S.blijft = !niet || *niet < NMax;
   if (S.blijft) S.blijftVanaf = niet ? *niet + 1 : *eerste;
   return S;

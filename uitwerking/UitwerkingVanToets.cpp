@@ -191,14 +191,25 @@ void Steekproef(const T_ToetsUitkomst& U, T_Uitwerking& W) {
   Voeg(W, T_RegelSoort::Kop,
        "Steekproefgrootte voor een onderscheidend vermogen van ten minste " + doel +
            " bij p₁ = " + GetalTekst(*v.p1));
+  // a stopped search knows the n below where it stopped
+  const std::string tot = S.gestopt ? G(S.gestopt->bij - 1) : G(S.NMax);
+  const std::string gestopt = S.gestopt ? "Het zoeken is gestopt bij n = " + G(S.gestopt->bij) +
+                                              " van " + G(S.gestopt->tot) + ". "
+                                        : "";
   if (!S.gehaald) {
     Voeg(W, T_RegelSoort::Conclusie,
-         "Voor geen n tot en met " + G(S.NMax) + " is het onderscheidend vermogen ten minste " +
+         gestopt + "Voor geen n tot en met " + tot + " is het onderscheidend vermogen ten minste " +
              doel + ".");
     return;
   }
   if (S.kleinsteN > 1) VermogenBij(U, S.kleinsteN - 1, W, false);
   VermogenBij(U, S.kleinsteN, W, true);
+  if (S.gestopt) {
+    Voeg(W, T_RegelSoort::Conclusie,
+         gestopt + "Of het onderscheidend vermogen daarna ten minste " + doel +
+             " blijft, is niet bekend.");
+    return;
+  }
   Voeg(W, T_RegelSoort::Conclusie,
        S.blijft
            ? "Vanaf n = " + G(S.blijftVanaf) + " blijft het onderscheidend vermogen ten minste " +

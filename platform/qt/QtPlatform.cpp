@@ -5,6 +5,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/qt/QtTranslation.h"
+#include "platform/qt/QtVoortgang.h"
 #include "platform/qt/QtWindowSystem.h"
 
 struct TQtPlatform::TImpl {
@@ -16,6 +17,8 @@ struct TQtPlatform::TImpl {
   QTranslator Translator;
   TQtWindowSystem System;
   TMessageBoxHandler OldHandler;
+  TQtVoortgang Voortgang;
+  T_VoortgangWeergave* OudeVoortgang = nullptr;
 };
 
 TQtPlatform::TQtPlatform(int& Argc, char** Argv, const TResourceTable& Resources)
@@ -24,9 +27,11 @@ TQtPlatform::TQtPlatform(int& Argc, char** Argv, const TResourceTable& Resources
   QApplication::setQuitOnLastWindowClosed(false);
   SetWindowSystem(&impl_->System);
   impl_->OldHandler = SetMessageBoxHandler(QtMessageBox);
+  impl_->OudeVoortgang = ZetVoortgangWeergave(&impl_->Voortgang);
 }
 
 TQtPlatform::~TQtPlatform() {
+  ZetVoortgangWeergave(impl_->OudeVoortgang);
   SetMessageBoxHandler(std::move(impl_->OldHandler));
   SetWindowSystem(nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -732,6 +732,65 @@ var KVT = {
     first.focus();
   },
 
+  // A long search's progress (base/Voortgang.h): a modal dialog with what
+  // it does, a bar and "Stop" (Escape stops too), shown when what is given.
+  // The search waits on the promise, a timer's task, in which the browser
+  // paints and handles the dialog; what the user does elsewhere stays
+  // queued. A timer rather than a MessageChannel's message: a yield of no
+  // length starves the tasks that come into the page from outside (a
+  // driver's commands never came through), while the 4 ms the browser
+  // clamps a nested timer to cost 3 % of the search at the display's 8
+  // updates a second. Resolves 0 once the user stopped, else 1.
+  progress: function (what, part) {
+    var d = KVT.progressDialog;
+    if (what !== null) {
+      if (!d) {
+        d = document.createElement('dialog');
+        d.className = 'kvt-voortgang';
+        d.id = 'kvt-voortgang';
+        var p = document.createElement('p');
+        p.id = 'kvt-voortgang-wat';
+        d.setAttribute('aria-labelledby', p.id);
+        var bar = document.createElement('progress');
+        bar.max = 1;
+        bar.setAttribute('aria-labelledby', p.id);
+        var buttons = document.createElement('div');
+        buttons.className = 'kvt-buttons';
+        var stop = document.createElement('button');
+        stop.type = 'button';
+        stop.textContent = 'Stop';
+        stop.addEventListener('click', function () { KVT.progressStopped = true; });
+        buttons.appendChild(stop);
+        d.appendChild(p);
+        d.appendChild(bar);
+        d.appendChild(buttons);
+        d.addEventListener('cancel', function (e) {
+          e.preventDefault();
+          KVT.progressStopped = true;
+        });
+        d.kvtBar = bar;
+        d.kvtStop = stop;
+        d.kvtWhat = p;
+        KVT.root().appendChild(d);
+        KVT.progressDialog = d;
+      }
+      KVT.progressStopped = false;
+      d.kvtWhat.textContent = what + ' …';
+      d.kvtReturn = document.activeElement;
+      if (!d.open) d.showModal();
+      d.kvtStop.focus();
+    }
+    if (d) d.kvtBar.value = part;
+    return new Promise(function (r) {
+      setTimeout(function () { r(KVT.progressStopped ? 0 : 1); }, 0);
+    });
+  },
+  // The search ended: the dialog closes, the focus goes back where it was.
+  progressEnd: function () {
+    var d = KVT.progressDialog;
+    if (d && d.open) KVT.closeModal(d);
+  },
+
   quit: function (code) {
     var note = document.getElementById('kvt-gestopt');
     if (note) note.hidden = false;

@@ -6,9 +6,11 @@ TWebPlatform::TWebPlatform(const TResourceTable& Resources) : system_(Resources)
       SetMessageBoxHandler([this](HWND, const char* Text, const char* Caption, unsigned Flags) {
         return system_.MessageBox(Text, Caption, Flags);
       });
+  oudeVoortgang_ = ZetVoortgangWeergave(&voortgang_);
 }
 
 TWebPlatform::~TWebPlatform() {
+  ZetVoortgangWeergave(oudeVoortgang_);
   SetMessageBoxHandler(std::move(oldHandler_));
   SetWindowSystem(nullptr);
 }

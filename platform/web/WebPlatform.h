@@ -5,6 +5,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/TResource.h"
+#include "platform/web/WebVoortgang.h"
 #include "platform/web/WebWindowSystem.h"
 
 class TWebPlatform {
@@ -17,4 +18,6 @@ class TWebPlatform {
  private:
   TWebWindowSystem system_;
   TMessageBoxHandler oldHandler_;
+  TWebVoortgang voortgang_;
+  T_VoortgangWeergave* oudeVoortgang_ = nullptr;
 };

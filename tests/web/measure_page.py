@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Measures the page in headless Chromium from a local server: the time
 from the start of navigation until the form takes input, one "Bereken
-kans" (from the Enter key to the answer in the page), and the "Verdeling"
-and "Toetsen" windows opened on their widest contents. Not a test: bench/RESULTS.md keeps
+kans" (from the Enter key to the answer in the page), the "Verdeling"
+and "Toetsen" windows opened on their widest contents, and the slowest
+plan design. Not a test: bench/RESULTS.md keeps
 the figures.
 
     measure_page.py WEB_FOLDER [RUNS]"""
@@ -61,7 +62,10 @@ def main():
             def timed(action):
                 driver.execute_script("kvtT.start = kvtT.end = undefined;")
                 action()
-                t.wait_for("kvtT.end !== undefined && kvtT.start !== undefined")
+                # A long search's progress dialog changes no text while it
+                # runs: the action ends when it has closed.
+                t.wait_for("kvtT.end !== undefined && kvtT.start !== undefined &&"
+                           " !document.querySelector('dialog.kvt-voortgang[open]')", 120)
                 # Until the page has been still for QUIET ms: the last change
                 # of the same action (a chart drawn anew for its box) counts.
                 t.wait_for("performance.now() - kvtT.end > %d" % QUIET)
@@ -117,6 +121,22 @@ def main():
             for _ in range(RUNS):
                 verdeling.setdefault("Toetsen, sample size not reached, n = 99999", []).append(
                     timed(lambda: t.labelled("gewenst vermogen 1 − β =").send_keys(Keys.ENTER)))
+            # The slowest plan design (Poisson, N = 99999, AQL 0.98 at
+            # alpha 1e-10, LTPD 0.99775 at beta 0.7: no plan), with its
+            # progress dialog on the page, until the answer.
+            plan = "//section[.//h1[text()='Steekproefplan']]"
+            t.menu("Keuring", "Steekproefplan…")
+            driver.find_element(By.XPATH, plan + "//label[normalize-space(span)="
+                                "'Poisson (defecten per eenheid)']/input").click()
+            for label, value in (("partijgrootte N =", "99999"), ("AQL =", "0.98"),
+                                 ("producentenrisico α =", "1e-10"), ("LTPD (RQL) =", "0.99775"),
+                                 ("consumentenrisico β =", "0.7")):
+                t.type_into(label, value)
+            driver.find_element(By.XPATH, plan + "//button[normalize-space()='Plan ontwerpen']").click()
+            for _ in range(RUNS):
+                verdeling.setdefault("Steekproefplan, slowest design, N = 99999", []).append(
+                    timed(lambda: driver.find_element(
+                        By.XPATH, plan + "//button[normalize-space()='Ontwerpen']").click()))
         finally:
             driver.quit()
             server.stop()

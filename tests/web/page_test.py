@@ -30,6 +30,7 @@ from interval_page import IntervalTests
 from uitwerking_page import UitwerkingTests
 from aql_page import AqlTests
 from robust_page import RobustPageTests
+from voortgang_page import VoortgangTests
 
 WEB, SHOTS = sys.argv[1], sys.argv[2]
 EXACT = "--exact" in sys.argv
@@ -59,7 +60,7 @@ class Server:
 
 
 class PageTest(SteekproefplanTests, IntervalTests, UitwerkingTests, AqlTests, RobustPageTests,
-               unittest.TestCase):
+               VoortgangTests, unittest.TestCase):
     shots, exact, native = SHOTS, EXACT, NATIVE
 
     @classmethod
