@@ -68,6 +68,15 @@ KVT_ONTWERP(Poisson_05_050008_groot, P, 0.5L, 0.50008L, 0.49L, 0.49L);
 KVT_ONTWERP(Poisson_099_09907353545, P, 0.99L, 0.9907353545L, 0.85L, 0.1L);
 KVT_ONTWERP(Poisson_001_001007755196, P, 0.01L, 0.01007755196L, 0.1L, 0.85L);
 KVT_ONTWERP(Poisson_09_09263716377_beta_1e16, P, 0.9L, 0.9263716377L, 0.3L, 1e-16L);
+// An AQL near 1 with a tiny alfa: up to far into the range no c up to n
+// meets 1 - alfa; and the normal approximations near AQL 1 and with alfa
+// and beta near 0.5.
+KVT_ONTWERP(Poisson_098_099775_alfa_1e10, P, 0.98L, 0.99775L, 1e-10L, 0.7L);
+KVT_ONTWERP(Poisson_098_099934_alfa_1e9, P, 0.98L, 0.99934L, 1e-9L, 0.49L);
+KVT_ONTWERP(Poisson_09999_09999792709_groot, P, 0.9999L, 0.9999792709L, 0.49L, 0.49L);
+KVT_ONTWERP(BinomiaalNormaal_099999_0999995244, BN, 0.99999L, 0.999995244L, 0.3L, 0.3L);
+KVT_ONTWERP(PoissonNormaal_05_05000111803_groot, PN, 0.5L, 0.5000111803L, 0.499L, 0.499L);
+KVT_ONTWERP(PoissonNormaal_098_09992609206_alfa_1e10, PN, 0.98L, 0.9992609206L, 1e-10L, 0.7L);
 KVT_ONTWERP(PoissonNormaal_09_0900015_groot, PN, 0.9L, 0.900015L, 0.499L, 0.499L);
 KVT_ONTWERP(Poisson_01_0102, P, 0.1L, 0.102L, 0.05L, 0.10L);
 KVT_ONTWERP(PoissonNormaal_01_0102, PN, 0.1L, 0.102L, 0.05L, 0.10L);

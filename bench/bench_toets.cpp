@@ -53,6 +53,24 @@ BENCHMARK_CAPTURE(Steekproef, Binomiaal_p05_p1_0505_tweezijdig, id_BinomiaalForm
 BENCHMARK_CAPTURE(Steekproef, BinomiaalNormaal_p05_p1_0505_tweezijdig, id_BinomiaalNormaal, 0.5L,
                   0.505L, T, 0.05L, 0.5L)
     ->Unit(benchmark::kMillisecond);
+// Near p0 = 1: the Poisson formula over every n (reached, and not reached
+// up to 99999), the hypergeometric method at alpha = 1e-12, the Poisson
+// approximation not reached.
+BENCHMARK_CAPTURE(Steekproef, Poisson_p097_p1_09745_tweezijdig_alfa06, id_PoissonFormule, 0.97L,
+                  0.9745L, T, 0.6L, 0.8L)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Steekproef, Poisson_p0999_p1_09993160696_tweezijdig, id_PoissonFormule, 0.999L,
+                  0.9993160696L, T, 0.05L, 0.8L)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Steekproef, Poisson_p097_p1_09700852936_tweezijdig, id_PoissonFormule, 0.97L,
+                  0.9700852936L, T, 1e-6L, 0.8L)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Steekproef, Hyper_N99999_p0999_p1_09986_alfa_1e12, id_Hypergeometrisch, 0.999L,
+                  0.9986L, T, 1e-12L, 0.9L)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Steekproef, PoissonNormaal_p0999_p1_09993160696_tweezijdig, id_PoissonNormaal,
+                  0.999L, 0.9993160696L, T, 1e-12L, 0.3L)
+    ->Unit(benchmark::kMillisecond);
 // A power curve of 500 points.
 BENCHMARK_CAPTURE(Kromme, Binomiaal_p05_tweezijdig, id_BinomiaalFormule, 0.5L, T, 0.05L)
     ->Unit(benchmark::kMillisecond);

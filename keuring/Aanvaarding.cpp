@@ -5,6 +5,8 @@
 #include <map>
 
 #include "base/ExtendedMath.h"
+#include "math/KVTMath.h"
+#include "methods/MethodeParameters.h"
 #include "toets/Doordragen.h"
 #include "toets/Zoeken.h"
 
@@ -34,14 +36,17 @@ Longint KleinsteAanvaardingsgetal(const T_Model& M, Extended alfa, Longint Vanaf
 // Near the answer the bound rarely decides, and for the binomial formula,
 // the Poisson formula and the hypergeometric method the scan goes without
 // exact sums: P(X <= c) is carried from n to n + 1 by its drop (T_Termen::
-// Afname), the terms from n to n + 1 and from c to c + 1 by their ratios,
-// and c(n + 1) is taken as c(n) or c(n) + 1 (one more draw adds at most one
-// defective; for the Poisson count it may add more, and then the state is
-// taken from the exact sums again). Each P is carried with a bound on its
-// rounding error, and every comparison closer to its threshold than that
-// bound and C_Dicht (relative, ten times the error the exact sums are
-// tested to) is decided on the exact P instead: every answer is the one
-// the exact P gives.
+// Afname, PoissonSchrede), the terms from n to n + 1 and from c to c + 1 by
+// their ratios, and c(n + 1) is taken as c(n) or c(n) + 1 (one more draw
+// adds at most one defective; for the Poisson count it may add more, and
+// then the state is taken from the exact sums again). Under the Poisson
+// formula, whose sums end at n, no c meets 1 - alfa where the risk at
+// c = n, P(X > n), lies above alfa: near an AQL of 1 with a tiny alfa that
+// holds at nearly every n, so that risk is carried too (T_Voorbij). Each P
+// is carried with a bound on its rounding error, and every comparison
+// closer to its threshold than that bound and C_Dicht (relative, ten times
+// the error the exact sums are tested to) is decided on the exact P
+// instead: every answer is the one the exact P gives.
 namespace {
 
 constexpr Longint C_Blok = 4;
@@ -75,18 +80,59 @@ class T_PlanZoeker {
     const Longint c = C(A);
     if (c > B) return true;  // no n up to B has a c meeting 1 - alfa
     if (KansLinks(Bij(B, p1_), c) > beta_ + Band(Bij(B, p1_), beta_) + C_Marge) return true;
+    if (NormaalGrens(B) > beta_ + Band(Bij(B, p1_), beta_) + C_Marge) return true;
     if (M_.Meth == id_PoissonFormule) return false;
     // n - c(n) only grows too, so c(n) >= n - (B - c(B)); and for a fixed
     // k, P(X <= n - k) = P(n - X >= k) grows with n under the binomial
     // and hypergeometric sums, and under both normal approximations for
     // k >= 1: at k = 0 the continuity correction's (n q + 1/2) / sqrt(n p q)
-    // can fall with n.
+    // falls with n up to a point.
     const Longint cB = C(B);
     if (cB > B) return false;
     const bool normaal = M_.Meth == id_BinomiaalNormaal || M_.Meth == id_PoissonNormaal;
-    if (normaal && cB == B) return false;
+    if (normaal && cB == B) {
+      // k = 0: c(n) = n wherever some c meets 1 - alfa, and (n q + 1/2) /
+      // sigma (sigma^2 = n p q or n p) falls up to n = 1 / (2 q) and grows
+      // after: P(X <= n | p1) is least at an end of the block or there.
+      const Extended q = 1 - p1_;
+      Extended laagste = std::min(KansLinks(Bij(A, p1_), A), KansLinks(Bij(B, p1_), B));
+      const Extended top = q > 0 ? 1 / (2 * q) : Extended(B) + 1;
+      if (top > A && top < B) {
+        const Longint m = Longint(ext::floor(top));
+        for (Longint n = std::max(A, m - 1); n <= std::min(B, m + 2); ++n)
+          laagste = std::min(laagste, KansLinks(Bij(n, p1_), n));
+      }
+      return laagste > beta_ + Band(Bij(B, p1_), beta_) + C_Marge;
+    }
     const Longint a = A - (B - cB);
     return a >= 0 && KansLinks(Bij(A, p1_), a) > beta_ + Band(Bij(B, p1_), beta_) + C_Marge;
+  }
+
+  // Under the normal approximations P(X <= c) is Phi((c + 1/2 - mu) /
+  // sigma): every c that meets 1 - alfa has (c + 1/2 - mu0) / sigma0 above
+  // z, the point where the risk 1 - Phi reaches alfa, so P(X <= c(n) | p1)
+  // is at least Phi((mu0 - mu1 + z sigma0) / sigma1), which falls with n
+  // (p1 > p0; (z sqrt(p0 q0) - sqrt(n) (p1 - p0)) / sqrt(p1 q1), or with p
+  // for p q under the Poisson approximation). A lower bound for every n up
+  // to B, 0 where it does not hold: other methods, and an alfa so small
+  // that 1 - Phi keeps too few of its digits. Each step is taken a little
+  // lower, against the roundings.
+  Extended NormaalGrens(Longint B) {
+    const bool binomiaal = M_.Meth == id_BinomiaalNormaal;
+    if ((!binomiaal && M_.Meth != id_PoissonNormaal) || alfa_ < 1e-6L || !(p1_ > M_.p)) return 0;
+    if (!z_) {
+      // the largest z found whose risk lies surely above alfa
+      Extended lo = -40, hi = 40;
+      for (int i = 0; i < 100; ++i) {
+        const Extended m = (lo + hi) / 2;
+        (1 - Normaal(m, 1, 0) > alfa_ * (1 + 1e-9L) ? lo : hi) = m;
+      }
+      z_ = lo - 1e-6L;
+    }
+    const T_MuSigma m0 = binomiaal ? BinomiaalMuSigma(B, M_.p) : PoissonMuSigma(B, M_.p);
+    const T_MuSigma m1 = binomiaal ? BinomiaalMuSigma(B, p1_) : PoissonMuSigma(B, p1_);
+    if (!(m1.sigma > 0)) return 0;
+    return Normaal((m0.mu - m1.mu + *z_ * m0.sigma) / m1.sigma - 1e-6L, 1, 0);
   }
 
   std::optional<Longint> Eerste(Longint A, Longint B) {
@@ -109,10 +155,35 @@ class T_PlanZoeker {
     if (Geen(A, B)) return std::nullopt;
     const Extended doel = 1.0L - alfa_;
     T_LinkerStaart s0, s1;
+    T_Voorbij voorbij;  // the Poisson formula's risk at c = n
+    // c is carried while c + 1 < n, and under the Poisson formula, whose
+    // terms go on past n, while c <= n
+    const Longint voorbijN = v0_.Poisson() ? 1 : 0;
     Longint c = C(A);
     bool opnieuw = true;  // the state is taken from the exact sums at n
+    // carried from A on, and again from an n where c may pass n, until the
+    // risk lies surely within alfa
+    bool voorbijBij = false, voorbijNodig = v0_.Poisson();
     for (Longint n = A; n <= B && voortgang_.Verder(n); ++n) {
-      if (!opnieuw && (!doorlopen_ || c >= n - 1)) opnieuw = true;
+      if (doorlopen_ && voorbijNodig) {
+        if (voorbijBij) {
+          voorbij.Stap(v0_, n - 1);
+        } else {
+          voorbij.Exact(v0_, n);
+          voorbijBij = true;
+        }
+        // the smallest risk any c up to n has lies above alfa: c(n) > n
+        const T_Model h0 = Bij(n, M_.p);
+        if (voorbij.kans.Zeker(alfa_, Band(h0, alfa_))) {
+          if (!HoogstensAlfa(voorbij.kans.P, alfa_, h0)) {
+            c = std::max(c, n + 1);
+            opnieuw = true;
+            continue;
+          }
+          voorbijBij = voorbijNodig = false;
+        }
+      }
+      if (!opnieuw && (!doorlopen_ || c >= n - 1 + voorbijN)) opnieuw = true;
       bool vast = true;  // c is c(n), not only a lower bound
       if (!opnieuw) {
         s0.Stap(v0_, n - 1, c);
@@ -125,11 +196,13 @@ class T_PlanZoeker {
             vast = true;
             break;
           }
-          if (stap == C_Stappen || c + 1 >= n || !s0.Volgende(v0_, n, c) ||
-              !s1.Volgende(v1_, n, c)) {
+          if (stap == C_Stappen || c + 1 >= n + voorbijN) {
             opnieuw = true;
+            voorbijNodig = voorbijNodig || (v0_.Poisson() && c + 1 >= n + voorbijN);
             break;
           }
+          s0.Volgende(v0_, n, c);
+          s1.Volgende(v1_, n, c);
           ++c;
         }
         // the P at p1 of a lower bound of c(n) lies above beta: no plan
@@ -139,7 +212,10 @@ class T_PlanZoeker {
       if (opnieuw) {
         // c(n) is at least c(n - 1)
         if (n > A) c = KleinsteAanvaardingsgetal(Bij(n, M_.p), alfa_, c);
-        if (c > n) continue;
+        if (c > n) {
+          voorbijNodig = voorbijNodig || v0_.Poisson();
+          continue;
+        }
         if (doorlopen_) {
           s0.Exact(v0_, n, c, KansLinks(Bij(n, M_.p), c));
           s1.Exact(v1_, n, c, KansLinks(Bij(n, p1_), c));
@@ -192,6 +268,7 @@ class T_PlanZoeker {
   T_Termen v0_, v1_;
   bool doorlopen_ = false;
   std::map<Longint, Longint> c_;
+  std::optional<Extended> z_;
   T_Voortgang& voortgang_;
 };
 

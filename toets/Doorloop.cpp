@@ -12,14 +12,13 @@
 // and for the Poisson formula the drop of the tail up to g by the growth
 // of lambda (the upper tail as the whole tail less the mass above n, each
 // carried); the terms go from n to n + 1 and from j to j + 1 by their ratios
-// (toets/Doordragen.h). Where the next count up would enter the support,
-// the ratio from 0 says nothing, and the state is taken again from the
-// exact functions; so it is every C_Opnieuw steps, and every comparison
-// that the carried P's error bound leaves open is decided on the exact P.
-// So every answer is the one the exact P gives.
+// (toets/Doordragen.h), the term at the support's first count on its own.
+// The state is taken again from the exact functions every C_Opnieuw steps,
+// and every comparison that the carried P's error bound leaves open is
+// decided on the exact P. So every answer is the one the exact P gives.
 namespace {
 
-constexpr Longint C_Opnieuw = 512;
+constexpr Longint C_Opnieuw = 2048;
 
 }  // namespace
 
@@ -41,10 +40,26 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
   T_Doorloop d;
   T_Gebiedsgrenzen g;
   Longint sindsExact = C_Opnieuw;
+  // Two-sided with p1 above p0, the left tail under p1 is at most that
+  // under p0 (X grows with p under each method), so at most alpha / 2: it
+  // is carried only where the power's comparison needs it.
+  const bool linksBegrensd = H1 == T_Alternatief::Tweezijdig && p1 > H0.p;
+  bool l1Bij = false;  // l1 is carried
+  const auto l1Exact = [&](Longint n) {
+    l1.Exact(v1, n, g.links, g.links >= 0 ? KansLinks(v1.Bij(n), g.links) : 0.0L);
+    l1Bij = true;
+  };
+  // Under the Poisson formula the power's right part is the whole tail less
+  // the mass above n: where the whole tail alone leaves the power surely
+  // below the wanted one, that mass is not carried under p1.
+  const bool voorbijLos = v1.Poisson() && rechtsZijde;
+  bool v1Bij = true;  // r1's mass above n is carried
   const auto opnieuw = [&](Longint n) {
     g = Exact(n);
+    v1Bij = true;
     l0.Exact(v0, n, g.links, g.links >= 0 ? KansLinks(v0.Bij(n), g.links) : 0.0L);
-    l1.Exact(v1, n, g.links, g.links >= 0 ? KansLinks(v1.Bij(n), g.links) : 0.0L);
+    l1Bij = false;
+    if (!linksBegrensd) l1Exact(n);
     r0.Exact(v0, n, g.rechts);
     r1.Exact(v1, n, g.rechts);
     sindsExact = 0;
@@ -56,11 +71,11 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
       // only the sides the alternative has
       if (linksZijde) {
         l0.Stap(v0, n - 1, g.links);
-        l1.Stap(v1, n - 1, g.links);
+        if (l1Bij) l1.Stap(v1, n - 1, g.links);
       }
       if (rechtsZijde) {
         r0.Stap(v0, n - 1, g.rechts);
-        r1.Stap(v1, n - 1, g.rechts);
+        r1.Stap(v1, n - 1, g.rechts, v1Bij);
       }
       ++sindsExact;
       // The sides as KritiekGebied finds them, unless a comparison is close.
@@ -77,10 +92,11 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
             exact = true;
           else if (!HoogstensAlfa(volgend.P, staart, h0))
             break;
-          else if (!l0.Volgende(v0, n, g.links) || !l1.Volgende(v1, n, g.links))
-            exact = true;
-          else
+          else {
+            l0.Volgende(v0, n, g.links);
+            if (l1Bij) l1.Volgende(v1, n, g.links);
             ++g.links;
+          }
         }
       }
       if (rechtsZijde) {
@@ -89,10 +105,11 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
             exact = true;
           else if (HoogstensAlfa(r0.R().P, staart, h0))
             break;
-          else if (!r0.Volgende(v0, n, g.rechts) || !r1.Volgende(v1, n, g.rechts))
-            exact = true;
-          else
+          else {
+            r0.Volgende(v0, n, g.rechts);
+            r1.Volgende(v1, n, g.rechts);
             ++g.rechts;
+          }
         }
         if (!exact && g.rechts <= n && !r0.R().Zeker(staart, band)) exact = true;
       }
@@ -101,13 +118,40 @@ std::optional<T_Doorloop> Doorloop(const T_Model& H0, T_Alternatief H1, Extended
     const bool links = linksZijde && g.links >= 0, rechts = rechtsZijde && g.rechts <= n;
     // Sides that meet reject every count once: the power is P(X <= n), 1
     // less the mass above n.
-    const T_Gedragen r = r1.R();
     const bool overlap = links && rechts && g.links + 1 >= g.rechts;
-    const T_Gedragen vermogen =
-        overlap ? T_Gedragen{1 - r1.voorbij.P, r1.voorbij.fout + C_u}
-                : T_Gedragen{(links ? l1.L.P : 0) + (rechts ? r.P : 0),
-                             (links ? l1.L.fout : 0) + (rechts ? r.fout : 0) +
-                                 C_u * ((links ? l1.L.P : 0) + (rechts ? r.P : 0))};
+    // the left tail under p1 while it is not carried: between 0 and that
+    // under p0, with room for the roundings
+    const auto linkerdeel = [&]() -> T_Gedragen {
+      if (!links) return {};
+      if (l1Bij) return l1.L;
+      const Extended b = (l0.L.P + l0.L.fout) * (1 + 1e-12L);
+      return {b / 2, b / 2};
+    };
+    const auto vermogenNu = [&]() {
+      const T_Gedragen l = linkerdeel(), r = r1.R();
+      return overlap ? T_Gedragen{1 - r1.voorbij.kans.P, r1.voorbij.kans.fout + C_u}
+                     : T_Gedragen{l.P + (rechts ? r.P : 0), l.fout + (rechts ? r.fout : 0) +
+                                                                C_u * (l.P + (rechts ? r.P : 0))};
+    };
+    if (voorbijLos && rechts && !overlap) {
+      // at most the left part and the whole tail from the right side
+      const T_Gedragen l = linkerdeel();
+      const Extended hoog = l.P + l.fout + r1.boven.P + r1.boven.fout + C_u * (l.P + r1.boven.P);
+      if (hoog < V * (1 - C_Dicht)) {
+        if (hoog < 0.9L * V) v1Bij = false;
+        if (d.gehaald) d.laatsteNiet = n;
+        continue;
+      }
+    }
+    if (!v1Bij && rechts) {
+      r1.voorbij.Exact(v1, n);
+      v1Bij = true;
+    }
+    T_Gedragen vermogen = vermogenNu();
+    if (!vermogen.Zeker(V) && links && !l1Bij && !overlap) {
+      l1Exact(n);
+      vermogen = vermogenNu();
+    }
     const bool haalt = vermogen.Zeker(V) ? Haalt(vermogen.P) : Haalt(ExactVermogen(n));
     if (haalt && !d.gehaald) {
       d.gehaald = true;

@@ -57,6 +57,11 @@ class T_SteekproefZoeker {
   Extended Hoogstens(Longint A, Longint B) {
     const T_Gebiedsgrenzen a = Grenzen(A), b = Grenzen(B);
     Extended links = Links(A, b.links), rechts = Rechts(B, a.rechts, B);
+    // Under the normal approximations the right side is absent at n where
+    // P(X >= n) under p0 lies above alpha, which grows less likely with n
+    // ((n q - 1/2) / sigma grows): absent at B, it is absent in the whole
+    // block (near p0 = 1 over most of the range).
+    if (Normaal() && b.rechts > B) rechts = 0;
     if (Gespiegeld()) {
       const Longint d = B - A;
       links = std::min(links, Links(B, a.links + d));
@@ -121,6 +126,7 @@ class T_SteekproefZoeker {
  private:
   // The bounds by the count without the property hold for this method.
   bool Gespiegeld() const { return H0_.Meth != id_PoissonFormule; }
+  bool Normaal() const { return H0_.Meth == id_BinomiaalNormaal || H0_.Meth == id_PoissonNormaal; }
 
   T_Model Bij(Longint n, Extended p) const {
     T_Model M = H0_;

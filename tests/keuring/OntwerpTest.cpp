@@ -53,6 +53,12 @@ const Geval C_Gevallen[] = {
      {id_BinomiaalNormaal, 0},
      {0.99L, 0.171L, 0.993L, 0.972L},
      {15, 15}},
+    // c = n past n = 1 / (2 (1 - LTPD)), where P(X <= n) at the LTPD grows
+    // with n again: a block's bound is its P at the block's start
+    {"binomiaal normaal c = n voorbij het minimum",
+     {id_BinomiaalNormaal, 0},
+     {0.99L, 0.0504L, 0.995L, 0.9265L},
+     {150, 150}},
 };
 
 TEST(OntwerpPlan, FindsTheSmallestPlanWhereTheNomogramFails) {

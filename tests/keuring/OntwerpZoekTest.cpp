@@ -93,6 +93,10 @@ TEST(OntwerpPlan, EqualsTheExactScanOnLargeCases) {
       {id_BinomiaalFormule, 0.5L, 0.5119576258L, 1e-12L, 0.3L},
       {id_PoissonFormule, 0.9L, 0.9227908938L, 1e-12L, 0.3L},
       {id_Hypergeometrisch, 0.5L, 0.5113954469L, 1e-12L, 0.3L},
+      // an AQL near 1 with a tiny alfa: up to far into the range no c up to
+      // n meets 1 - alfa; the second plan is at the first n where c = n does
+      {id_PoissonFormule, 0.98L, 0.99934L, 1e-9L, 0.49L},
+      {id_PoissonFormule, 0.98L, 0.9999L, 1e-9L, 0.6L},
   };
   for (const auto& g : C_Gevallen) {
     SCOPED_TRACE(testing::Message() << "method " << int(g.Meth) << " AQL " << double(g.aql));

@@ -175,6 +175,33 @@ TEST(ZoekSteekproefgrootte, EdgeCasesAgreeWithThePowerOfEveryN) {
        0.97L,
        0.8L,
        1100},
+      // nearly every item has the property: the left side lies at the
+      // support's first count, which moves up with n, where the power
+      // reaches 0.1
+      {"hypergeometrisch links aan de rand van de drager",
+       {id_Hypergeometrisch, 1, 600, 0.99L},
+       T_Alternatief::Links,
+       1e-6L,
+       0.95L,
+       0.1L,
+       600},
+      // the right side appears only from n = 1000 or so on, and with it the
+      // power: before, the bound of a block without a right side at its end
+      // takes none
+      {"poisson normaal rechts verschijnt",
+       {id_PoissonNormaal, 1, 0, 0.95L},
+       T_Alternatief::Tweezijdig,
+       0.1L,
+       0.98L,
+       0.2L,
+       3000},
+      {"binomiaal normaal rechts verschijnt",
+       {id_BinomiaalNormaal, 1, 0, 0.95L},
+       T_Alternatief::Tweezijdig,
+       0.1L,
+       0.98L,
+       0.2L,
+       3000},
       {"poisson zijden raken p1 0.5",
        {id_PoissonFormule, 1, 0, 0.8L},
        T_Alternatief::Tweezijdig,

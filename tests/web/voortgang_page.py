@@ -17,13 +17,15 @@ class VoortgangTests:
     """Mixed into PageTest: self.driver, its helpers and the screenshot
     folder self.shots come from it."""
 
-    def design(self, values):
+    def design(self, values, slower=1):
         window = self.open_plan_window()
         self.driver.find_element(
             By.XPATH, WINDOW + "//label[normalize-space(span)='Poisson (defecten per eenheid)']"
             "/input").click()
         self.fill(values)
         window.find_element(By.XPATH, ".//button[normalize-space()='Plan ontwerpen']").click()
+        # the CPU slowed this many times for the design, as on a slow machine
+        self.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slower})
         window.find_element(By.XPATH, ".//button[normalize-space()='Ontwerpen']").click()
         return window
 
@@ -37,9 +39,10 @@ class VoortgangTests:
         self.assertTrue(self.driver.execute_script(
             "return document.querySelector('dialog.kvt-voortgang') === null"))
 
-        # A tiny producer's risk at an AQL near 1: seconds on the page. A
-        # timer of the page notes the bar meanwhile: the page runs its
-        # scripts and paints while the search goes on.
+        # A tiny producer's risk at an AQL near 1, on a CPU slowed sixty
+        # times: seconds on the page. A timer of the page notes the bar
+        # meanwhile: the page runs its scripts and paints while the search
+        # goes on.
         slow = [("partijgrootte N =", "99999"), ("AQL =", "0.98"),
                 ("producentenrisico α =", "1e-10"), ("LTPD (RQL) =", "0.99775"),
                 ("consumentenrisico β =", "0.7")]
@@ -50,7 +53,9 @@ class VoortgangTests:
                     "window.kvtBar = [];"
                     "window.kvtBarTimer = setInterval(() => { const d = %s;"
                     " if (d) kvtBar.push(d.querySelector('progress').value); }, 20);" % DIALOG)
-                self.design(slow)
+                self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setCPUThrottlingRate",
+                                {"rate": 1})
+                self.design(slow, slower=60)
                 self.wait_for("kvtBar.length > 1 && kvtBar[kvtBar.length - 1] > kvtBar[0]")
                 dialog = self.driver.find_element(By.CSS_SELECTOR, "dialog.kvt-voortgang[open]")
                 self.assertEqual(dialog.find_element(By.TAG_NAME, "p").text,
@@ -65,6 +70,7 @@ class VoortgangTests:
                 # Escape, or Enter on the focused "Stop".
                 self.driver.switch_to.active_element.send_keys(key)
                 self.wait_for("document.querySelector('dialog.kvt-voortgang[open]') === null")
+                self.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
                 self.driver.execute_script("clearInterval(kvtBarTimer)")
                 answer = self.plan_part("ontwerp").text
                 self.assertRegex(answer, r"Zoeken gestopt bij n = \d+ van 99999: tot daar haalt"
