@@ -71,6 +71,10 @@ BENCHMARK_CAPTURE(Steekproef, Hyper_N99999_p0999_p1_09986_alfa_1e12, id_Hypergeo
 BENCHMARK_CAPTURE(Steekproef, PoissonNormaal_p0999_p1_09993160696_tweezijdig, id_PoissonNormaal,
                   0.999L, 0.9993160696L, T, 1e-12L, 0.3L)
     ->Unit(benchmark::kMillisecond);
+// p1 close to p0 under a normal approximation: the smooth bounds.
+BENCHMARK_CAPTURE(Steekproef, BinomiaalNormaal_p05_p1_0499_links, id_BinomiaalNormaal, 0.5L, 0.499L,
+                  L, 0.3L, 0.5L)
+    ->Unit(benchmark::kMillisecond);
 // A power curve of 500 points.
 BENCHMARK_CAPTURE(Kromme, Binomiaal_p05_tweezijdig, id_BinomiaalFormule, 0.5L, T, 0.05L)
     ->Unit(benchmark::kMillisecond);

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 
+#include "base/ExtendedMath.h"
+#include "math/KVTMath.h"
 #include "toets/Doorloop.h"
 #include "toets/Toets.h"
 #include "toets/Zoeken.h"
@@ -27,6 +30,21 @@
 // the power by the sides at the other end of the block shifted by its
 // length. Each bound holds on its own, so the tighter one is taken.
 //
+// Under the normal approximations the sides follow the mean and the
+// standard deviation at every n: with P(X <= g) = Phi((g + 1/2 - mu) /
+// sigma), the left side a has a + 1/2 <= mu0 + zL sigma0, where zL is where
+// the normal distribution function passes alpha, and the right side b has
+// b - 1/2 >= mu0 + zR sigma0; each side is also less than a count away from
+// those. So the power at n lies near Phi((mu0 + zL sigma0 - mu1) / sigma1)
+// + 1 - Phi((mu0 + zR sigma0 - mu1) / sigma1), whose arguments are
+// c1 sqrt(n) + c0 + c-1 / sqrt(n): over a block they take their extremes at
+// its ends or at one point between. This bounds the power over any block
+// without a search of its sides: where p1 lies close to p0 the bounds above
+// are loose over every block longer than a few n, and this one is not.
+// zL and zR are found once on the program's own Phi, whose error is below
+// 7.5e-8 (Abramowitz and Stegun 26.2.17): each bound takes twice that as
+// slack, so it holds for the true Phi's order, whatever the polynomial's.
+//
 // The binomial formula, the Poisson formula and the hypergeometric method
 // take one pass over n instead (Doorloop).
 namespace {
@@ -34,12 +52,62 @@ namespace {
 constexpr Longint C_Blok = 32;
 // Slack against the rounding of the bounds' tails.
 constexpr Extended C_Marge = 1e-12L;
+// The slack of the normal approximations' smooth bounds: the error of the
+// program's Phi, 7.5e-8, twice over in each side's bound, and more.
+constexpr Extended C_PhiFout = 2e-7L;
+constexpr Extended C_MargeNormaal = 1e-6L;
+
+// f(x) = c1 x + c0 + cm1 / x for x = sqrt(n) > 0, with its least and
+// greatest value over an interval: at an end, or where f' = 0 when c1 and
+// cm1 have the same sign.
+struct T_Wortelvorm {
+  Extended c1 = 0, c0 = 0, cm1 = 0;
+  Extended operator()(Extended x) const { return c1 * x + c0 + cm1 / x; }
+  Extended Binnen(Extended a, Extended b) const {
+    if (c1 == 0 || cm1 == 0 || (c1 > 0) != (cm1 > 0)) return a;
+    return std::clamp(ext::sqrt(cm1 / c1), a, b);
+  }
+  Extended Kleinste(Extended a, Extended b) const {
+    return std::min({(*this)(a), (*this)(b), (*this)(Binnen(a, b))});
+  }
+  Extended Grootste(Extended a, Extended b) const {
+    return std::max({(*this)(a), (*this)(b), (*this)(Binnen(a, b))});
+  }
+};
+
+// The standard normal distribution function as the methods compute it, 0
+// and 1 at the infinite ends.
+Extended Phi(Extended z) {
+  if (ext::isinf(z)) return z > 0 ? 1 : 0;
+  return Normaal(z, 1, 0);
+}
+
+// A point where the program's Phi lies above Niveau (Boven) or below it:
+// the end of a bisection's bracket on that side; infinite where none is
+// (a level at or beyond 0 or 1).
+Extended PhiVoorbij(Extended Niveau, bool Boven) {
+  constexpr Extended C_Ver = 60;
+  constexpr Extended C_Oneindig = std::numeric_limits<Extended>::infinity();
+  if (Boven && !(Phi(C_Ver) > Niveau)) return C_Oneindig;
+  if (!Boven && !(Phi(-C_Ver) < Niveau)) return -C_Oneindig;
+  Extended lo = -C_Ver, hi = C_Ver;
+  for (int i = 0; i < 200 && hi - lo > 1e-15L; ++i) {
+    const Extended m = (lo + hi) / 2;
+    if (Boven ? Phi(m) > Niveau : !(Phi(m) < Niveau))
+      hi = m;
+    else
+      lo = m;
+  }
+  return Boven ? hi : lo;
+}
 
 class T_SteekproefZoeker {
  public:
   T_SteekproefZoeker(const T_Model& H0, T_Alternatief H1, Extended alfa, Extended p1, Extended V,
-                     T_Voortgang& Voortgang)
-      : H0_(H0), H1_(H1), alfa_(alfa), p1_(p1), V_(V), voortgang_(Voortgang) {}
+                     Longint NMax, T_Voortgang& Voortgang)
+      : H0_(H0), H1_(H1), alfa_(alfa), p1_(p1), V_(V), voortgang_(Voortgang) {
+    if (Normaal()) Glad(NMax);
+  }
 
   bool Haalt(Extended P) const { return MinstensAlfa(P, V_); }
 
@@ -81,6 +149,28 @@ class T_SteekproefZoeker {
     return links + rechts;
   }
 
+  // The smooth bounds of the normal approximations over A..B: the power
+  // at any n there is at most GladHoogstens + C_MargeNormaal and at least
+  // GladMinstens - C_MargeNormaal.
+  Extended GladHoogstens(Longint A, Longint B) const {
+    const Extended a = ext::sqrt(Extended(A)), b = ext::sqrt(Extended(B));
+    Extended P = 0;
+    if (H1_ != T_Alternatief::Rechts) P += Phi(glad_.linksHoog.Grootste(a, b));
+    if (H1_ != T_Alternatief::Links) P += 1 - Phi(glad_.rechtsLaag.Kleinste(a, b));
+    return std::min<Extended>(P, 1);
+  }
+  Extended GladMinstens(Longint A, Longint B) const {
+    const Extended a = ext::sqrt(Extended(A)), b = ext::sqrt(Extended(B));
+    Extended P = 0;
+    // a side counts where it is present at every n of the block
+    if (H1_ != T_Alternatief::Rechts && glad_.linksEr.Kleinste(a, b) >= 0)
+      P += Phi(std::min(glad_.linksLaag.Kleinste(a, b), glad_.alles.Kleinste(a, b)));
+    if (H1_ != T_Alternatief::Links && glad_.rechtsEr.Kleinste(a, b) >= 0)
+      P += 1 - Phi(std::max(glad_.rechtsHoog.Grootste(a, b), glad_.niets.Grootste(a, b)));
+    // sides that meet reject every count once: P(X <= n)
+    return std::min(P, Phi(glad_.alles.Kleinste(a, b)));
+  }
+
   // The smallest n in A..B that reaches the power.
   std::optional<Longint> Eerste(Longint A, Longint B) {
     return EersteInBlokken(
@@ -92,7 +182,8 @@ class T_SteekproefZoeker {
         },
         // a stopped search skips the rest
         [this](Longint a, Longint b) {
-          return !voortgang_.Verder(a) || Hoogstens(a, b) < V_ - C_Marge;
+          return !voortgang_.Verder(a) || (glad_.er && GladHoogstens(a, b) + C_MargeNormaal < V_) ||
+                 Hoogstens(a, b) < V_ - C_Marge;
         });
   }
 
@@ -104,7 +195,9 @@ class T_SteekproefZoeker {
         if (!Haalt(Vermogen(n))) r = n;
       return r;
     }
-    if (!voortgang_.Verder(B) || Minstens(A, B) >= V_ + C_Marge) return std::nullopt;
+    if (!voortgang_.Verder(B) || (glad_.er && GladMinstens(A, B) - C_MargeNormaal > V_) ||
+        Minstens(A, B) >= V_ + C_Marge)
+      return std::nullopt;
     const Longint m = A + (B - A) / 2;
     if (const auto r = LaatsteNiet(m + 1, B)) return r;
     return LaatsteNiet(A, m);
@@ -127,6 +220,49 @@ class T_SteekproefZoeker {
   // The bounds by the count without the property hold for this method.
   bool Gespiegeld() const { return H0_.Meth != id_PoissonFormule; }
   bool Normaal() const { return H0_.Meth == id_BinomiaalNormaal || H0_.Meth == id_PoissonNormaal; }
+
+  // The smooth bounds' forms in sqrt(n), where both distributions have a
+  // spread (mu = p n, sigma = s sqrt(n) in either approximation).
+  struct T_Glad {
+    bool er = false;
+    T_Wortelvorm linksHoog, linksLaag, rechtsLaag, rechtsHoog;  // the power's arguments
+    T_Wortelvorm alles, niets;       // of P(X <= n) and P(X <= -1) under p1
+    T_Wortelvorm linksEr, rechtsEr;  // >= 0 where a side is surely present
+  };
+  void Glad(Longint NMax) {
+    const Extended p0 = H0_.p, p1 = p1_;
+    const bool binomiaal = H0_.Meth == id_BinomiaalNormaal;
+    if (!(p0 > 0 && p1 > 0 && p0 <= 1 && p1 <= 1) || (binomiaal && (p0 == 1 || p1 == 1))) return;
+    const Extended s0 = ext::sqrt(binomiaal ? p0 * (1 - p0) : p0);
+    const Extended s1 = ext::sqrt(binomiaal ? p1 * (1 - p1) : p1);
+    const Extended staart = StaartAlfa(H1_, alfa_);
+    // A side's tail at most alpha, touching included, lies below Hoog; one
+    // that fails lies above staart.
+    const Extended hoog = staart * (1 + 2 * RaakAfstand(Bij(NMax, p0), staart / 2));
+    const Extended zLHoog = PhiVoorbij(hoog + C_PhiFout, true);
+    const Extended zLLaag = PhiVoorbij(staart - C_PhiFout, false);
+    const Extended zRLaag = PhiVoorbij(1 - hoog - C_PhiFout, false);
+    const Extended zRHoog = PhiVoorbij(1 - staart + C_PhiFout, true);
+    const Extended d = (p0 - p1) / s1, r = s0 / s1;
+    // (mu0 + z sigma0 + e - mu1) / sigma1
+    const auto vorm = [&](Extended z, Extended e) -> T_Wortelvorm {
+      if (ext::isinf(z)) return {0, z, 0};
+      return {d, z * r, e / s1};
+    };
+    glad_.linksHoog = vorm(zLHoog, 0);
+    glad_.linksLaag = vorm(zLLaag, -1);
+    glad_.rechtsLaag = vorm(zRLaag, 0);
+    glad_.rechtsHoog = vorm(zRHoog, 1);
+    glad_.alles = {(1 - p1) / s1, 0, 0.5L / s1};
+    glad_.niets = {-p1 / s1, 0, -0.5L / s1};
+    // mu0 + zLLaag sigma0 - 3/2 and n - mu0 - zRHoog sigma0 - 3/2, over x
+    // = sqrt(n) divided by x: the side is present where that is >= 0
+    glad_.linksEr =
+        ext::isinf(zLLaag) ? T_Wortelvorm{0, -1, 0} : T_Wortelvorm{p0, zLLaag * s0, -1.5L};
+    glad_.rechtsEr =
+        ext::isinf(zRHoog) ? T_Wortelvorm{0, -1, 0} : T_Wortelvorm{1 - p0, -zRHoog * s0, -1.5L};
+    glad_.er = true;
+  }
 
   T_Model Bij(Longint n, Extended p) const {
     T_Model M = H0_;
@@ -151,6 +287,7 @@ class T_SteekproefZoeker {
   std::map<Longint, T_Gebiedsgrenzen> grenzen_;
   std::map<Longint, Extended> vermogens_;
   T_Voortgang& voortgang_;
+  T_Glad glad_;
 };
 
 }  // namespace
@@ -161,7 +298,7 @@ T_Steekproefgrootte ZoekSteekproefgrootte(const T_Model& OnderH0, T_Alternatief 
   S.NMax = NMax;
   if (NMax < 1) return S;
   T_Voortgang v("Steekproefgrootte zoeken", 1, NMax);
-  T_SteekproefZoeker z(OnderH0, H1, alfa, p1, vermogen, v);
+  T_SteekproefZoeker z(OnderH0, H1, alfa, p1, vermogen, NMax, v);
   {
     const std::optional<T_Doorloop> d = Doorloop(
         OnderH0, H1, alfa, p1, vermogen, NMax, [&z](Longint n) { return z.Grenzen(n); },
