@@ -121,6 +121,20 @@ def main():
             for _ in range(RUNS):
                 verdeling.setdefault("Toetsen, sample size not reached, n = 99999", []).append(
                     timed(lambda: t.labelled("gewenst vermogen 1 − β =").send_keys(Keys.ENTER)))
+            # The slowest sample-size search natively: the Poisson formula's
+            # pass over every n near p0 = 1 (n 10, k 5, p0 0.97, two-sided,
+            # alpha 0.6, p1 0.9745, power 0.8).
+            driver.find_element(By.XPATH, "//label[normalize-space(span)='Poisson verdeling, formule']"
+                                "/input").click()
+            bereken("10", "0", "5", "0.97")
+            t.type_into("significantieniveau α =", "0.6")
+            t.type_into("ware p₁ (facultatief) =", "0.9745")
+            t.type_into("gewenst vermogen 1 − β =", "0.8")
+            driver.find_element(By.XPATH, "//section[.//h1[text()='Toetsen']]//label[contains("
+                                "normalize-space(span), 'tweezijdig')]/input").click()
+            for _ in range(RUNS):
+                verdeling.setdefault("Toetsen, Poisson formula near p0 = 1", []).append(
+                    timed(lambda: t.labelled("gewenst vermogen 1 − β =").send_keys(Keys.ENTER)))
             # The slowest plan design (Poisson, N = 99999, AQL 0.98 at
             # alpha 1e-10, LTPD 0.99775 at beta 0.7: no plan), with its
             # progress dialog on the page, until the answer.
