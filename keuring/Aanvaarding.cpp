@@ -79,8 +79,10 @@ class T_PlanZoeker {
   bool Geen(Longint A, Longint B) {
     const Longint c = C(A);
     if (c > B) return true;  // no n up to B has a c meeting 1 - alfa
-    if (KansLinks(Bij(B, p1_), c) > beta_ + Band(Bij(B, p1_), beta_) + C_Marge) return true;
-    if (NormaalGrens(B) > beta_ + Band(Bij(B, p1_), beta_) + C_Marge) return true;
+    // above this no n up to B meets beta
+    const Extended bovenBeta = beta_ + Band(Bij(B, p1_), beta_) + C_Marge;
+    if (KansLinks(Bij(B, p1_), c) > bovenBeta) return true;
+    if (NormaalGrens(B) > bovenBeta) return true;
     if (M_.Meth == id_PoissonFormule) return false;
     // n - c(n) only grows too, so c(n) >= n - (B - c(B)); and for a fixed
     // k, P(X <= n - k) = P(n - X >= k) grows with n under the binomial
@@ -102,10 +104,10 @@ class T_PlanZoeker {
         for (Longint n = std::max(A, m - 1); n <= std::min(B, m + 2); ++n)
           laagste = std::min(laagste, KansLinks(Bij(n, p1_), n));
       }
-      return laagste > beta_ + Band(Bij(B, p1_), beta_) + C_Marge;
+      return laagste > bovenBeta;
     }
     const Longint a = A - (B - cB);
-    return a >= 0 && KansLinks(Bij(A, p1_), a) > beta_ + Band(Bij(B, p1_), beta_) + C_Marge;
+    return a >= 0 && KansLinks(Bij(A, p1_), a) > bovenBeta;
   }
 
   // Under the normal approximations P(X <= c) is Phi((c + 1/2 - mu) /
@@ -120,19 +122,12 @@ class T_PlanZoeker {
   Extended NormaalGrens(Longint B) {
     const bool binomiaal = M_.Meth == id_BinomiaalNormaal;
     if ((!binomiaal && M_.Meth != id_PoissonNormaal) || alfa_ < 1e-6L || !(p1_ > M_.p)) return 0;
-    if (!z_) {
-      // the largest z found whose risk lies surely above alfa
-      Extended lo = -40, hi = 40;
-      for (int i = 0; i < 100; ++i) {
-        const Extended m = (lo + hi) / 2;
-        (1 - Normaal(m, 1, 0) > alfa_ * (1 + 1e-9L) ? lo : hi) = m;
-      }
-      z_ = lo - 1e-6L;
-    }
+    // a z whose risk lies surely above alfa
+    if (!z_) z_ = PhiVoorbij(1 - alfa_ * (1 + 1e-9L), false) - 1e-6L;
     const T_MuSigma m0 = binomiaal ? BinomiaalMuSigma(B, M_.p) : PoissonMuSigma(B, M_.p);
     const T_MuSigma m1 = binomiaal ? BinomiaalMuSigma(B, p1_) : PoissonMuSigma(B, p1_);
     if (!(m1.sigma > 0)) return 0;
-    return Normaal((m0.mu - m1.mu + *z_ * m0.sigma) / m1.sigma - 1e-6L, 1, 0);
+    return StandaardNormaal((m0.mu - m1.mu + *z_ * m0.sigma) / m1.sigma - 1e-6L);
   }
 
   std::optional<Longint> Eerste(Longint A, Longint B) {
@@ -185,12 +180,13 @@ class T_PlanZoeker {
       }
       if (!opnieuw && (!doorlopen_ || c >= n - 1 + voorbijN)) opnieuw = true;
       bool vast = true;  // c is c(n), not only a lower bound
+      const Extended band1 = Band(Bij(n, p1_), beta_);
       if (!opnieuw) {
         s0.Stap(v0_, n - 1, c);
         s1.Stap(v1_, n - 1, c);
         // c(n) lies above every c that surely fails at p0
         vast = false;
-        const Extended band0 = Band(Bij(n, M_.p), alfa_), band1 = Band(Bij(n, p1_), beta_);
+        const Extended band0 = Band(Bij(n, M_.p), alfa_);
         for (int stap = 0; s0.L.Zeker(doel, band0); ++stap) {
           if (MinstensAlfa(s0.L.P, doel)) {
             vast = true;
@@ -223,7 +219,7 @@ class T_PlanZoeker {
         } else {
           s1.Exact(KansLinks(Bij(n, p1_), c));
         }
-      } else if (!s1.L.Zeker(beta_, Band(Bij(n, p1_), beta_))) {
+      } else if (!s1.L.Zeker(beta_, band1)) {
         s1.Exact(KansLinks(Bij(n, p1_), c));
       }
       if (Haalt(s1.L.P, n)) {

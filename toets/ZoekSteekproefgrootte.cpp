@@ -1,11 +1,9 @@
 #include <algorithm>
 #include <iterator>
-#include <limits>
 #include <map>
 #include <optional>
 
 #include "base/ExtendedMath.h"
-#include "math/KVTMath.h"
 #include "toets/Doorloop.h"
 #include "toets/Toets.h"
 #include "toets/Zoeken.h"
@@ -75,32 +73,6 @@ struct T_Wortelvorm {
   }
 };
 
-// The standard normal distribution function as the methods compute it, 0
-// and 1 at the infinite ends.
-Extended Phi(Extended z) {
-  if (ext::isinf(z)) return z > 0 ? 1 : 0;
-  return Normaal(z, 1, 0);
-}
-
-// A point where the program's Phi lies above Niveau (Boven) or below it:
-// the end of a bisection's bracket on that side; infinite where none is
-// (a level at or beyond 0 or 1).
-Extended PhiVoorbij(Extended Niveau, bool Boven) {
-  constexpr Extended C_Ver = 60;
-  constexpr Extended C_Oneindig = std::numeric_limits<Extended>::infinity();
-  if (Boven && !(Phi(C_Ver) > Niveau)) return C_Oneindig;
-  if (!Boven && !(Phi(-C_Ver) < Niveau)) return -C_Oneindig;
-  Extended lo = -C_Ver, hi = C_Ver;
-  for (int i = 0; i < 200 && hi - lo > 1e-15L; ++i) {
-    const Extended m = (lo + hi) / 2;
-    if (Boven ? Phi(m) > Niveau : !(Phi(m) < Niveau))
-      hi = m;
-    else
-      lo = m;
-  }
-  return Boven ? hi : lo;
-}
-
 class T_SteekproefZoeker {
  public:
   T_SteekproefZoeker(const T_Model& H0, T_Alternatief H1, Extended alfa, Extended p1, Extended V,
@@ -155,8 +127,8 @@ class T_SteekproefZoeker {
   Extended GladHoogstens(Longint A, Longint B) const {
     const Extended a = ext::sqrt(Extended(A)), b = ext::sqrt(Extended(B));
     Extended P = 0;
-    if (H1_ != T_Alternatief::Rechts) P += Phi(glad_.linksHoog.Grootste(a, b));
-    if (H1_ != T_Alternatief::Links) P += 1 - Phi(glad_.rechtsLaag.Kleinste(a, b));
+    if (H1_ != T_Alternatief::Rechts) P += StandaardNormaal(glad_.linksHoog.Grootste(a, b));
+    if (H1_ != T_Alternatief::Links) P += 1 - StandaardNormaal(glad_.rechtsLaag.Kleinste(a, b));
     return std::min<Extended>(P, 1);
   }
   Extended GladMinstens(Longint A, Longint B) const {
@@ -164,11 +136,12 @@ class T_SteekproefZoeker {
     Extended P = 0;
     // a side counts where it is present at every n of the block
     if (H1_ != T_Alternatief::Rechts && glad_.linksEr.Kleinste(a, b) >= 0)
-      P += Phi(std::min(glad_.linksLaag.Kleinste(a, b), glad_.alles.Kleinste(a, b)));
+      P += StandaardNormaal(std::min(glad_.linksLaag.Kleinste(a, b), glad_.alles.Kleinste(a, b)));
     if (H1_ != T_Alternatief::Links && glad_.rechtsEr.Kleinste(a, b) >= 0)
-      P += 1 - Phi(std::max(glad_.rechtsHoog.Grootste(a, b), glad_.niets.Grootste(a, b)));
+      P += 1 -
+           StandaardNormaal(std::max(glad_.rechtsHoog.Grootste(a, b), glad_.niets.Grootste(a, b)));
     // sides that meet reject every count once: P(X <= n)
-    return std::min(P, Phi(glad_.alles.Kleinste(a, b)));
+    return std::min(P, StandaardNormaal(glad_.alles.Kleinste(a, b)));
   }
 
   // The smallest n in A..B that reaches the power.

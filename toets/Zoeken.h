@@ -22,6 +22,14 @@ Extended RaakVerbreding(const T_Model& M, Extended P);
 // A tail P under M touches alfa, or is at most alfa: the test's rule.
 bool RaaktAlfa(Extended P, Extended alfa, const T_Model& M);
 bool HoogstensAlfa(Extended P, Extended alfa, const T_Model& M);
+
+// The standard normal distribution function as the normal approximations
+// compute it, 0 and 1 at the infinite ends.
+Extended StandaardNormaal(Extended z);
+// A point where that function lies above Niveau (Boven) or below it: the
+// end of a bisection's bracket on that side; infinite where there is none
+// (a level at or beyond 0 or 1).
+Extended PhiVoorbij(Extended Niveau, bool Boven);
 // P >= Doel, or touching it: a P that reaches a wanted level (an
 // acceptance of 1 - alpha, a power).
 inline bool MinstensAlfa(Extended P, Extended Doel) { return P >= Doel || RaaktAlfa(P, Doel); }
